@@ -13,13 +13,3 @@ Tf_s::~Tf_s()
     if (f_s == this)
         f_s = nullptr;
 }
-
-void Tf_s::schermcaption_aanpassen(const QString& naam)
-{
-    QString caption = QStringLiteral("Pellasto");
-    if (!naam.isEmpty())
-        caption += QStringLiteral(" - ") + naam;
-    if (profielnaam != QStringLiteral("standaardprofiel"))
-        caption += QStringLiteral(" (") + profielnaam + QStringLiteral(")");
-    setWindowTitle(caption);
-}

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -218,22 +219,46 @@ QString getSaveFileName(QWidget* parent, const FileDialogOptions& options)
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& message,
                              const QString& startFolder)
 {
+    FolderDialogOptions o;
+    o.caption = caption;
+    o.message = message;
+    o.startFolder = startFolder;
+    return getExistingDirectory(parent, o);
+}
+
+QString getExistingDirectory(QWidget* parent, const FolderDialogOptions& o)
+{
     if (script().installed) {
         Shown s;
         s.what = "folder";
-        s.caption = caption;
-        s.text = message;
-        s.startFolder = startFolder;
+        s.caption = o.caption;
+        s.text = o.message;
+        s.startFolder = o.startFolder;
         return scriptedPath(s);
     }
-    QFileDialog dlg(parent, caption.isEmpty() ? message : caption, startFolder);
+    QFileDialog dlg(parent, o.caption.isEmpty() ? o.message : o.caption, o.startFolder);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Kiezen"));
-    if (!startFolder.isEmpty())
-        dlg.setDirectory(startFolder);
+    dlg.setLabelText(QFileDialog::LookIn, o.message.isEmpty() ? QStringLiteral("Zoeken in:")
+                                                               : o.message);
+    if (!o.startFolder.isEmpty())
+        dlg.setDirectory(o.startFolder);
+    if (o.folderCheck) {
+        QObject::connect(&dlg, &QFileDialog::currentChanged, &dlg, [&dlg, &o](const QString& p) {
+            if (p.isEmpty())
+                return;
+            for (auto* box : dlg.findChildren<QDialogButtonBox*>())
+                if (auto* ok = box->button(QDialogButtonBox::Open))
+                    ok->setEnabled(o.folderCheck(p));
+        });
+    }
+    if (o.placement) {
+        dlg.adjustSize();
+        dlg.move(o.placement(dlg.size()));
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().first();

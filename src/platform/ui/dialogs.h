@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,6 +54,16 @@ QString getSaveFileName(QWidget* parent, const FileDialogOptions& options);
 // Folder browse dialog; empty when cancelled.
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& message,
                              const QString& startFolder);
+struct FolderDialogOptions {
+    QString caption;
+    QString message;       // instruction text above the folder tree
+    QString startFolder;
+    // Where the window goes, given its size; unset leaves it to the window system.
+    std::function<QPoint(const QSize&)> placement;
+    // Decides whether the accept button is enabled for the folder under the cursor.
+    std::function<bool(const QString&)> folderCheck;
+};
+QString getExistingDirectory(QWidget* parent, const FolderDialogOptions& options);
 
 // Converts "desc|*.a;*.b|desc2|*.c" to Qt's "desc (*.a *.b);;desc2 (*.c)"; Qt filters pass.
 QString toQtFilter(const QString& filter);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-mysql libqt6printsupport6
-  libcurl4-openssl-dev libzip-dev libpugixml-dev libxlsxwriter-dev libgmime-3.0-dev
+  libcurl4-openssl-dev libzip-dev libpugixml-dev libxlsxwriter-dev libgmime-3.0-dev libqpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xdg-utils)
 test_pkgs=(xvfb xauth poppler-utils mariadb-server mariadb-client

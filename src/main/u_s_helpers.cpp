@@ -8,6 +8,8 @@
 #include <QStyleOptionMenuItem>
 
 #include "common/tekst_datum.h"
+#include "localdatabase.h"
+#include "localquery.h"
 #include "dialogs.h"
 #include "network.h"
 #include "profilefile.h"
@@ -148,4 +150,12 @@ void Tf_s::schermcaption_aanpassen(const QString& naam)
     if (profielnaam != QStringLiteral("standaardprofiel"))
         caption += QStringLiteral(" (") + profielnaam + QStringLiteral(")");
     setWindowTitle(caption);
+}
+
+bool Tf_s::database_initialiseren(const QString& pad)
+{
+    ACRQuery1->close();
+    ACRQuery1->clear();
+    ACRDatabase1->close();
+    return ACRDatabase1->open(pad);
 }

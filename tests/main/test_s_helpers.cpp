@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "dialogs.h"
+#include "hoofdscherm_fixture.h"
 #include "main/u_s.h"
 #include "systemlocale.h"
 
@@ -22,10 +23,9 @@ struct MenuMaten {
     int scheiding = 0;
 };
 
-MenuMaten meetMenu(const QByteArray& profiel)
+MenuMaten meetMenu(Tf_s& s, const QByteArray& profiel)
 {
     QTemporaryDir dir;
-    Tf_s s;
     s.persoonlijke_instellingen = dir.filePath("standaardprofiel_persoonlijke_data.dat");
     if (!profiel.isNull())
         schrijf(s.persoonlijke_instellingen, profiel);
@@ -46,9 +46,9 @@ MenuMaten meetMenu(const QByteArray& profiel)
 
 }  // namespace
 
-TEST(SchermCaption, NameAndProfile)
+TEST_F(HoofdschermTest, CaptionNameAndProfile)
 {
-    Tf_s s;
+    Tf_s& s = maak();
     s.schermcaption_aanpassen(QString());
     EXPECT_EQ(s.windowTitle(), "Pellasto");
     s.profielnaam = "Kantoor";
@@ -59,31 +59,31 @@ TEST(SchermCaption, NameAndProfile)
     EXPECT_EQ(s.windowTitle(), "Pellasto - Villa");
 }
 
-TEST(MenuHoogte, ItemHeightFromPersonalProfile)
+TEST_F(HoofdschermTest, MenuItemHeightFromPersonalProfile)
 {
-    const MenuMaten standaard = meetMenu(QByteArray());
-    EXPECT_EQ(meetMenu("[Lokaal]\r\nmenuhoogte=0\r\n").item, standaard.item);
+    Tf_s& s = maak();
+    const MenuMaten standaard = meetMenu(s, QByteArray());
+    EXPECT_EQ(meetMenu(s, "[Lokaal]\r\nmenuhoogte=0\r\n").item, standaard.item);
 
-    const MenuMaten aan = meetMenu("[lokaal]\r\nmenuhoogte=1\r\n");
+    const MenuMaten aan = meetMenu(s, "[lokaal]\r\nmenuhoogte=1\r\n");
     EXPECT_EQ(aan.item, 22);
     EXPECT_EQ(aan.scheiding, standaard.scheiding);
 
-    EXPECT_EQ(meetMenu("[Lokaal]\r\nmenuhoogte=1\r\nmenuhoogte_getal=30\r\n").item, 30);
+    EXPECT_EQ(meetMenu(s, "[Lokaal]\r\nmenuhoogte=1\r\nmenuhoogte_getal=30\r\n").item, 30);
 }
 
-TEST(SchermHelpers, DateConvertersFollowTheSystemFormat)
+TEST_F(HoofdschermTest, DateConvertersFollowTheSystemFormat)
 {
-    Tf_s s;
+    Tf_s& s = maak();
     SystemLocale::setShortDateFormat("d-M-yyyy");
     EXPECT_EQ(s.converteer_naar_systemdatum("05-03-2024"), "5-3-2024");
     EXPECT_EQ(s.converteer_vol_naar_systemdatum("05-03-2024"), "05-03-2024");
     EXPECT_EQ(s.convert_naar_pellastodatum("5-3-2024"), "05-03-2024");
-    SystemLocale::reset();
 }
 
-TEST(SchermHelpers, RunAndWaitReportsAFailedStart)
+TEST_F(HoofdschermTest, RunAndWaitReportsAFailedStart)
 {
-    Tf_s s;
+    Tf_s& s = maak();
     EXPECT_TRUE(s.ShellExecute_AndWait("/bin/sh", "-c \"exit 0\""));
     EXPECT_FALSE(s.ShellExecute_AndWait("/bestaat/niet/programma", ""));
     ASSERT_EQ(Dialogs::Script::shown().size(), 1);

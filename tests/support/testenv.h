@@ -16,6 +16,20 @@ QString env(const char* name);
 // Path of a file in tests/fixtures.
 QString fixture(const QString& name);
 
+// Sets an environment variable for the life of the object and puts the old value back.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const QByteArray& value);
+    ~EnvOverride();
+    EnvOverride(const EnvOverride&) = delete;
+    EnvOverride& operator=(const EnvOverride&) = delete;
+
+private:
+    QByteArray m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
 }  // namespace TestEnv
 
 // Skips the test on a developer's machine, fails it under CI, when the named service

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,6 +17,7 @@ struct ScriptState {
     QStringList paths;
     QList<Shown> shown;
     std::function<bool(const Shown&, Answer&)> handler;
+    std::function<int(QDialog*)> formHandler;
 };
 
 ScriptState& script()
@@ -154,6 +156,23 @@ void error(const QString& text, QWidget* parent, const QString& caption)
 bool question(const QString& text, QWidget* parent, const QString& caption)
 {
     return messageBox(text, caption, Icon::Question, Buttons::YesNo, parent) == Answer::Yes;
+}
+
+int execModal(QDialog* dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (script().installed) {
+        Shown s;
+        s.what = "form";
+        s.caption = dialog->windowTitle();
+        s.text = dialog->objectName();
+        script().shown.append(s);
+        if (script().formHandler)
+            return script().formHandler(dialog);
+        return QDialog::Rejected;
+    }
+    return dialog->exec();
 }
 
 QString toQtFilter(const QString& filter)
@@ -309,6 +328,20 @@ QList<Shown> Script::unanswered()
     for (const Shown& s : script().shown)
         if (!s.answered)
             out.append(s);
+    return out;
+}
+
+void Script::setFormHandler(std::function<int(QDialog*)> handler)
+{
+    script().formHandler = std::move(handler);
+}
+
+QStringList Script::forms()
+{
+    QStringList out;
+    for (const Shown& s : script().shown)
+        if (s.what == "form")
+            out.append(s.caption);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // Every message box, file dialog, folder dialog and "open with its program" goes
@@ -65,6 +66,12 @@ struct FolderDialogOptions {
 };
 QString getExistingDirectory(QWidget* parent, const FolderDialogOptions& options);
 
+// Shows a form modally and returns its result (QDialog::Accepted/Rejected or a done() code).
+// Under the test script the form is not run: it is recorded (what "form", caption its window
+// title, text its object name), the form handler may act on it and gives the result;
+// without a handler the result is Rejected.
+int execModal(QDialog* dialog);
+
 // Converts "desc|*.a;*.b|desc2|*.c" to Qt's "desc (*.a *.b);;desc2 (*.c)"; Qt filters pass.
 QString toQtFilter(const QString& filter);
 
@@ -100,6 +107,10 @@ public:
     // Optional hook: called on every message box before the queue is consulted; may
     // return an answer (e.g. to act while the box is "open").
     static void setHandler(std::function<bool(const Shown&, Answer&)> handler);
+    // Acts on a form shown modally (fills fields, presses buttons) and returns its result.
+    static void setFormHandler(std::function<int(QDialog*)> handler);
+    // Window titles of the forms shown modally, in order.
+    static QStringList forms();
 };
 
 }  // namespace Dialogs

@@ -1,0 +1,14 @@
+// Launchers of the settings screens.
+#include "dialogs.h"
+#include "u_s.h"
+
+void Tf_s::Persoonlijkeinstellingen1Click() {}
+
+void Tf_s::Algemeneinstellingen1Click()
+{
+    if (algemene_instellingen.isEmpty()) {
+        Dialogs::plainInfo(QStringLiteral("er is geen algemene instellingenbestand gekoppeld\n\rU kunt dit "
+                                          "in het scherm \"Persoonlijke instellingen\" doen"));
+        return;
+    }
+}

@@ -196,6 +196,9 @@ void Tf_s::FormActivate()
     get_contractor_id();
     profielenmenu_aanmaken();
     menu_onlangs_geopende_projecten_aanpassen(QString(), QString());
+    // A failed data-file step is reported there; the activation runs again next time.
+    if (!datafiles_controleren())
+        return;
     if (QGuiApplication::screens().size() > 1 &&
         ProfileFile(persoonlijke_instellingen).sectionExists(QStringLiteral("Position")))
         Timer1->start();

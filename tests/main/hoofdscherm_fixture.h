@@ -67,6 +67,7 @@ protected:
     Tf_s& maak()
     {
         s = std::make_unique<Tf_s>();
+        f_s = s.get();
         return *s;
     }
     QString pad(const QString& naam) const { return programmamap.filePath(naam); }

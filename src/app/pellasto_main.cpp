@@ -11,6 +11,7 @@
 #include "documents/u_documentenscherm.h"
 #include "main/u_s.h"
 #include "project/u_projectinfo.h"
+#include "settings/instellingen_delen.h"
 #include "reports/u_printform_betalingsprognose.h"
 #include "reports/u_printform_betalingstermijnen.h"
 #include "reports/u_printform_vorderingsstaat.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellasto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pellasto"));
+
+    // The settings screens carry the template, bookmark and holiday tabs.
+    algemene_instellingen_delen_registreren();
 
     // The eight resident forms, in this order, live until the program ends.
     f_s = new Tf_s;

@@ -28,6 +28,7 @@
 #include "projectlock.h"
 #include "profilefile.h"
 #include "shell.h"
+#include "common/afbeeldingen.h"
 #include "systemlocale.h"
 
 Tf_s* f_s = nullptr;
@@ -87,6 +88,8 @@ Tf_s::Tf_s(QWidget* parent) : QMainWindow(parent)
     Timer1->setInterval(100);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &Tf_s::Timer1Timer);
+
+    Images = afbeeldingen::hoofdlijst();
 
     auto* centraal = new QWidget(this);
     centraal->setObjectName("centraal");

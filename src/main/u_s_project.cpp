@@ -5,5 +5,3 @@ void Tf_s::projectSluiten1Click() {}
 void Tf_s::Opslaan1Click() {}
 void Tf_s::Nieuw1Click() {}
 void Tf_s::OpslaanAls1Click() {}
-void Tf_s::Projectzoeken1Click() {}
-void Tf_s::projectmenuitemClick(const QString&) {}

@@ -5,6 +5,7 @@
 #include "apppaths.h"
 #include "main/programma_update.h"
 #include <QScreen>
+#include <QTimer>
 
 #include "comparison/u_mirror.h"
 #include "documents/u_bijlagenscherm.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     if (QScreen* scherm = QGuiApplication::primaryScreen())
         f_s->setGeometry(scherm->availableGeometry());
     f_s->showMaximized();
+    // The first activation also runs where no window manager activates the window.
+    QTimer::singleShot(0, f_s, &Tf_s::FormActivate);
     const int rc = QApplication::exec();
     delete f_s;
     return rc;

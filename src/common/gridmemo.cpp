@@ -33,7 +33,22 @@ bool leesbaar(const QString& regel)
     return okKolom && okRij && c >= 0 && r >= 0;
 }
 
+// Stored texts carry their line breaks escaped; a text without the escape byte is taken as
+// it is.
+GridFiles::MemoOptions leesopties()
+{
+    GridFiles::MemoOptions opties;
+    opties.escapeLineBreaks = true;
+    return opties;
+}
+
 } // namespace
+
+QString opslagtekst(const GridModel& grid, GridFiles::MemoOptions opties)
+{
+    opties.escapeLineBreaks = true;
+    return tekst::schone(GridFiles::toMemoText(grid, opties));
+}
 
 bool inlezen(GridModel& grid, const QString& opgeslagen, const QString& tabel,
              QStringList& meldingen)
@@ -53,12 +68,12 @@ bool inlezen(GridModel& grid, const QString& opgeslagen, const QString& tabel,
             alles = false;
         }
     }
-    if (GridFiles::fromMemoText(grid, goed.join(QStringLiteral("\r\n"))))
+    if (GridFiles::fromMemoText(grid, goed.join(QStringLiteral("\r\n")), leesopties()))
         return alles;
     // A line with a column or row beyond what a grid can hold ends the reading of the whole
     // text; read the lines one by one so that only such lines are left out.
     for (const QString& regel : std::as_const(goed)) {
-        if (!GridFiles::fromMemoText(grid, regel)) {
+        if (!GridFiles::fromMemoText(grid, regel, leesopties())) {
             meldingen << melding(tabel, regel);
             alles = false;
         }

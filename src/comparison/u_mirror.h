@@ -63,6 +63,21 @@ public:
     // False when the table cannot be read.
     bool memos_inlezen(LocalDatabase& db);
 
+    // Rewrites table mirror with one row per activity grid in list order (the header cells
+    // (1,1) to (1,5) and the grid as grid memo text without the quote memos, which table memos
+    // keeps), in one transaction: on failure nothing is changed and *fout holds the reason.
+    bool mirrorscherm_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // Closing a project: every activity grid removed, the activity lists, fields and line
+    // editor emptied, the budget panel hidden.
+    void leegmaken();
+    // The archive of the tender results: replaces the open project's rows of table archief in
+    // the projects register (<profielmap>/data/projectenbestand.dba) by one row per quote of
+    // every activity grid, and per subcontractor of the document screen that declined or did
+    // not answer, in one transaction on a connection of its own. False with the reason in *fout
+    // when the register cannot be written (nothing is then changed). Without a register, or for
+    // a project without project code, nothing is archived.
+    bool Alleoffertevergelijkingen1Click(QString* fout = nullptr);
+
     // Band widths by the kind in row 2, the band names merged over their five columns, the
     // band images and the merged subtotal rows.
     static void weergave_herstellen(GridModel& g);

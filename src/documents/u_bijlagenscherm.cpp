@@ -205,19 +205,40 @@ bool Tf_bijlagenscherm::bijlagenscherm_inlezen(LocalDatabase& db, QStringList& m
     for (bool rij = q.first(); rij; rij = q.next()) {
         AdvStringGrid* g = grid_aanmaken(tekst::herstelde(q.asString(QStringLiteral("naam"))));
         GridModel& m = g->model();
+        const int nieuwe_kolommen = m.colCount();
         // The stored text holds every activity row of this tab; rows made or copied from the
-        // first tab would otherwise keep that tab's markings where this tab stored none.
+        // first tab would otherwise keep that tab's markings where this tab stored none. The
+        // stored columns come with their own attachment numbers; free ones are added after.
         m.setRowCount(vaste_rijen);
+        m.setColCount(vaste_kolommen);
         if (!gridmemo::inlezen(m, q.asString(QStringLiteral("data")),
                                QStringLiteral("bijlagenscherm"), meldingen))
             alles = false;
-        // The screen keeps one free attachment column after the last one.
-        if (!m.cell(m.colCount() - 1, 6).isEmpty())
-            voeg_gridkol_toe(g);
+        kolomnummers_aanvullen(g, nieuwe_kolommen);
     }
     for (AdvStringGrid* g : std::as_const(gridlist))
         afbeeldingen_en_breedtes_herstellen(g);
     return alles;
+}
+
+void Tf_bijlagenscherm::kolomnummers_aanvullen(AdvStringGrid* g, int minimum_kolommen)
+{
+    GridModel& m = g->model();
+    // A text stored without row 0 numbers its columns by position, as a new tab does. The
+    // counter never stays below a number in use, so a free column never repeats one.
+    int hoogste = m.cell(1, 1).toInt();
+    for (int c = eerste_bijlagekolom; c < m.colCount(); ++c) {
+        if (m.cell(c, 0).isEmpty())
+            m.setCell(c, 0, QString::number(c - eerste_bijlagekolom));
+        hoogste = std::max(hoogste, m.cell(c, 0).toInt());
+    }
+    m.setCell(1, 1, QString::number(hoogste));
+    // The screen keeps one free attachment column after the last one, and a tab at least
+    // as many columns as a new one.
+    if (m.colCount() > eerste_bijlagekolom && !m.cell(m.colCount() - 1, 6).isEmpty())
+        voeg_gridkol_toe(g);
+    while (m.colCount() < minimum_kolommen)
+        voeg_gridkol_toe(g);
 }
 
 void Tf_bijlagenscherm::afbeeldingen_en_breedtes_herstellen(AdvStringGrid* g)

@@ -44,9 +44,28 @@ public:
     // left out.
     bool bijlagenscherm_inlezen(LocalDatabase& db, QStringList& meldingen);
 
+    // Before a save: every attachment column of a tab (row 6 filled) must have its linked
+    // file's name in row 8, and a tab sent as one file ((4,5) "e") its file in (5,5). The first
+    // tab that fails is told in an error box; false means the save must stop.
+    bool controle_op_aanwezigheid_bestanden();
+    // Copies every newly linked attachment file (source path in row 4 of its column, or (3,5)
+    // for a tab sent as one file) into <projectmap>/projectdocumenten/<tab name>/ under its
+    // file name, replacing an older copy. Only a copy that succeeded marks the cell "copy"; a
+    // failed one keeps its source path, is listed in mislukt and is tried again next time.
+    void bestanden_bijlagenscherm_opslaan(const QString& projectmap, QStringList& mislukt);
+    // Rewrites table bijlagenscherm with one row per tab in tab order (volgno from 0, the tab
+    // name, the tab grid as grid memo text from row 0), in one transaction: on failure nothing
+    // is changed and *fout holds the reason.
+    bool bijlagenscherm_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // Closing a project: every tab grid and every tab removed.
+    void leegmaken();
+
 private:
     void tab_gekozen(int index);
     void afbeeldingen_en_breedtes_herstellen(AdvStringGrid* g);
+    // After reading a tab: attachment numbers for columns stored without one, the column
+    // counter, and the free columns after the last attachment.
+    void kolomnummers_aanvullen(AdvStringGrid* g, int minimum_kolommen);
     int volgend_gridnummer();
 
     QStackedWidget* tabvlak = nullptr;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class AdvStringGrid;
+class LocalDatabase;
 class QPushButton;
 
 // The document screen: the register of the open project. Every activity is a row ("a"),
@@ -36,6 +37,16 @@ public:
     // stored in row 4. A file that is missing, gives no columns or rows, or cannot be read
     // leaves the register as it was: false with the reason in *fout.
     bool documentenbestand_laden(const QString& pad, QString* fout = nullptr);
+
+    // Writes the register as a grid cell file (the documents grid file of the project), whole
+    // or not at all. False with the reason in *fout.
+    bool gridbestand_opslaan(const QString& pad, QString* fout = nullptr);
+    // Rewrites table documentenscherm with the register as grid memo text (rows from 1; the
+    // dates of column 25 in the data rows in their stored form, "fout " + the text when it is
+    // no date), in one transaction: on failure nothing is changed and *fout holds the reason.
+    bool documentenscherm_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // Closing a project: an empty register of 11 rows, row 10 hidden, the headings of row 0.
+    void leegmaken();
 
     // The refresh on every activation, also called after a project was opened: caption,
     // selection marks removed, activity rows merged across the visible width, the heading of

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/tekst_datum.h"
+#include "gridfiles.h"
 #include "gridmodel.h"
 
 namespace projectinfo_regels {
@@ -68,10 +69,11 @@ void extra_vullen(GridModel& extra, const QStringList& sectieregels,
     }
     for (const QString& regel : projectregels) {
         const qsizetype tilde = regel.indexOf(QLatin1Char('~'));
-        const QString naam = tilde < 0 ? regel : regel.left(tilde);
+        const QString naam = GridFiles::unescapeLineBreaks(tilde < 0 ? regel : regel.left(tilde));
         if (naam.trimmed().isEmpty())
             continue;
-        const QString waarde = tilde < 0 ? QString() : regel.mid(tilde + 1);
+        const QString waarde =
+            tilde < 0 ? QString() : GridFiles::unescapeLineBreaks(regel.mid(tilde + 1));
         for (int r = 1; r < extra.rowCount(); ++r)
             if (extra.cell(0, r) == naam)
                 extra.setCell(1, r, waarde);
@@ -83,7 +85,8 @@ QStringList extra_regels(const GridModel& extra)
     QStringList uit;
     for (int r = 1; r < extra.rowCount(); ++r)
         if (!extra.cell(0, r).trimmed().isEmpty())
-            uit << extra.cell(0, r) + QLatin1Char('~') + extra.cell(1, r);
+            uit << GridFiles::escapeLineBreaks(extra.cell(0, r)) + QLatin1Char('~') +
+                       GridFiles::escapeLineBreaks(extra.cell(1, r));
     return uit;
 }
 

@@ -26,11 +26,14 @@ QStringList passende_plaatsen(const QStringList& plaatsen, const QString& getypt
 // bookmark settings (at least one data row), column 0 takes the name and column 1 the value
 // of the settings ("[leeg]" stands for empty); then every project line "name~value" whose
 // name is in column 0 puts its value in column 1. Project names the settings do not list are
-// dropped; lines with a blank name are skipped.
+// dropped; lines with a blank name are skipped. Line breaks escaped by extra_regels are
+// restored.
 void extra_vullen(GridModel& extra, const QStringList& sectieregels,
                   const QStringList& projectregels);
 
-// The grid's bookmark values as project lines "name~value", for the rows with a name.
+// The grid's bookmark values as project lines "name~value", for the rows with a name. A line
+// break inside a name or value is escaped as in the grid cell file, so that every bookmark
+// stays one line of the stored text.
 QStringList extra_regels(const GridModel& extra);
 
 // Puts the value of the bookmark "laagste_inschrijver" into the grid: in the row of that name,

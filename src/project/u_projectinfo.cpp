@@ -216,7 +216,8 @@ void Tf_projectinfo::maak_venster()
     // The button itself only closes the place list; its menu carries the templates.
     connect(onderlegger_toolbutton, &QToolButton::clicked, this,
             &Tf_projectinfo::plaatslijst_sluiten);
-    connect(opslaan_toolbutton, &QToolButton::clicked, this, &Tf_projectinfo::plaatslijst_sluiten);
+    connect(Opslaan1, &QAction::triggered, this, &Tf_projectinfo::ToolButton1Click);
+    connect(opslaan_toolbutton, &QToolButton::clicked, this, &Tf_projectinfo::ToolButton1Click);
     for (QMenu* m : {Project1, Projectgegevens1, Help1})
         connect(m, &QMenu::aboutToShow, this, &Tf_projectinfo::plaatslijst_sluiten);
     connect(PageControl1, &QTabWidget::currentChanged, this, &Tf_projectinfo::plaatslijst_sluiten);
@@ -326,8 +327,6 @@ void Tf_projectinfo::maak_algemeen()
     for (const auto& r : rijen) {
         r.naam->setReadOnly(true);
         r.id->hide();
-        // The participant dialog is not part of the program yet.
-        r.knop->setEnabled(false);
         dl->addWidget(new QLabel(QLatin1String(r.tekst), deelnemers), rij, 0);
         dl->addWidget(r.naam, rij, 1);
         dl->addWidget(r.knop, rij, 2);
@@ -335,6 +334,9 @@ void Tf_projectinfo::maak_algemeen()
     }
     dl->setColumnStretch(1, 1);
     dl->setVerticalSpacing(3);
+    for (int rol = 0; rol < 3; ++rol)
+        connect(rijen[rol].knop, &QToolButton::clicked, this,
+                [this, rol] { deelnemer_kiezen(rol); });
 
     // Dates of the tender.
     auto* data = new QGroupBox(QStringLiteral("projectdata"), p);
@@ -500,10 +502,9 @@ void Tf_projectinfo::maak_uitslag()
     afdrukken_button = knop(p, "afdrukken_button", QStringLiteral("uitslag afdrukken"));
     afdrukinstellingen_button =
         knop(p, "afdrukinstellingen_button", QStringLiteral("afdrukinstellingen"));
-    // The bidder dialog, the print form and the rejection e-mails are not part of the program
-    // yet; their buttons stay disabled until they are.
-    for (QPushButton* b :
-         {toevoegen_button, wijzigen_button, afdrukken_button, afdrukinstellingen_button})
+    // The print form and the rejection e-mails are not part of the program yet; their buttons
+    // stay disabled until they are.
+    for (QPushButton* b : {afdrukken_button, afdrukinstellingen_button})
         b->setEnabled(false);
 
     auto* afschrijvingen = new QGroupBox(QStringLiteral("afschrijvingen"), p);
@@ -546,6 +547,8 @@ void Tf_projectinfo::maak_uitslag()
 
     connect(verwijderen_button, &QPushButton::clicked, this,
             &Tf_projectinfo::verwijderen_buttonClick);
+    connect(toevoegen_button, &QPushButton::clicked, this, &Tf_projectinfo::toevoegen_buttonClick);
+    connect(wijzigen_button, &QPushButton::clicked, this, &Tf_projectinfo::wijzigen_buttonClick);
 }
 
 void Tf_projectinfo::maak_personeel()
@@ -651,8 +654,9 @@ void Tf_projectinfo::maak_verborgen()
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->addItems({QStringLiteral("28"), QStringLiteral("56")});
     ComboBox1->setCurrentIndex(-1);
-    oacode = regel(p, "oacode", 4);
-    projectcode = regel(p, "projectcode", 4);
+    // Server numbers: no length limit, a longer number cut short would name another project.
+    oacode = regel(p, "oacode");
+    projectcode = regel(p, "projectcode");
     uniek_gridnummer = regel(p, "uniek_gridnummer", 10);
     uniek_gridnummer->setText(QStringLiteral("0"));
     opslaan_button = knop(p, "opslaan_button", QStringLiteral("Sluiten"));

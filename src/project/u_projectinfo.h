@@ -203,6 +203,62 @@ public:
     // Puts the screen back in its empty state (no project open).
     void leegmaken();
 
+    // --- saving the open project -----------------------------------------------------------
+    // Each writes in one transaction (a savepoint when the caller holds one): all of it or
+    // nothing. False with a Dutch reason in *fout. Texts go in quote-escaped (tekst::schone),
+    // every value bound.
+    //
+    // The project's rows of the projects register, keyed by projectcode: projecten, uitslag
+    // and planningdetails, each replaced.
+    bool gegevens_naar_projectenbestand(LocalDatabase& projectenregister, QString* fout = nullptr);
+    // The project record (the single projectinfo row; added when the table has none) and the
+    // staff row (added when missing, else changed).
+    bool projectinformatie_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // The tender result: the table uitslag rewritten from the grid's rows 1 to the last.
+    bool uitslag_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // The planning dates: the table planningsdetails rewritten, the three fixed dates first,
+    // notes as RTF.
+    bool planningsdata_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // A date in the stored form "dd-mm-yyyy".
+    static QString datumstring(const QDate& datum);
+
+    // --- creating a new project ------------------------------------------------------------
+    // Puts the screen in new-project mode (Tag 0): its next activation fills the defaults of
+    // a new project, once; later activations (after a dialog opened from the screen closes)
+    // keep what the user typed.
+    void nieuwProjectModus();
+    // The defaults of a new project: account, retention period, base folder, estimator and
+    // initials, extra bookmarks, the three fixed dates today, building types.
+    void nieuw_project_aanmaken();
+    // "project opslaan" ("Opslaan" of the menu and the tool button). New-project mode: checks
+    // the input, creates the project, saves it through the save road and closes with OK.
+    // Open-project mode: checks the input, saves and closes with OK. A failed step keeps the
+    // screen open.
+    void ToolButton1Click();
+    // Creates the project: folder, project database, registration on the central server,
+    // first record, mail templates and question database. True when the project exists.
+    bool opslaan_buttonClick();
+    // Checks before creating or saving; each shows its message and returns false to stop.
+    bool controle();              // account, name, known place, dates in order
+    bool get_registratiecode();   // finds oacode on the central server by Edit1 and Edit2
+    bool controle_op_bestaand();  // asks before an existing project folder is replaced
+    bool foutcontrole_kort();     // name present
+    bool foutcontrole_volledig(); // name, dates not in the past and in order, existing folder
+    // projectdir and projectbestand of the project named in Edit11 and Edit12.
+    void projectpaden_berekenen();
+    // Makes projectdir with its subfolders; false (after the warning) when it cannot be made.
+    bool maak_directory();
+    // Registers the project on the central server for contractor oacode under the name in
+    // Edit12 with the retention days of ComboBox1; code receives the number the server gave
+    // the new row. False with a Dutch reason in *fout. Also gives a saved-as copy its number.
+    bool project_registreren(QString& code, QString* fout = nullptr);
+    // The first projectinfo row of a new project database.
+    bool projectinformatie_nieuw_project_opslaan(LocalDatabase& db, QString* fout = nullptr);
+    // Copies every mail template of the profile ([emails]) into projectdir/onderleggers.
+    void onderleggers_kopieren();
+    // Today as the central server stores dates here: year-month-day without leading zeros.
+    static QString serverdate();
+
     // --- planning dates --------------------------------------------------------------------
     // Adds the controls of a further planning-date row at the end; returns its index.
     int planningsitem_aanmaken();
@@ -228,6 +284,14 @@ public:
     void verwijderen_buttonClick();
     void personeel_zoeken(int tag);
     void personeel_zoekcomboClick(int index);
+
+    // --- participants and bidders ----------------------------------------------------------
+    // The participant dialog for role 0 client, 1 architect, 2 structural engineer; on OK the
+    // role's name and id take the dialog's.
+    void deelnemer_kiezen(int rol);
+    // The bidder dialog: "toevoegen" adds bidders, "wijzigen" changes the selected one.
+    void toevoegen_buttonClick();
+    void wijzigen_buttonClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -256,6 +320,8 @@ private:
     QList<QToolButton*> personeelknoppen;
     // Where a click closes the place list.
     QList<QObject*> klikvlakken;
+    // Set by nieuwProjectModus: the next activation fills the defaults of a new project.
+    bool standaardwaarden_invullen = false;
 };
 
 extern Tf_projectinfo* f_projectinfo;

@@ -79,16 +79,22 @@ void Tf_projectinfo::FormActivate()
         achtergrond(Edit12, grijs);
         Edit12->setReadOnly(true);
     } else {
+        if (standaardwaarden_invullen) {
+            standaardwaarden_invullen = false;
+            nieuw_project_aanmaken();
+        }
+        // Applying a quote-management template needs the attachments screen's template
+        // reader, which the program does not have yet.
+        onderlegger_toolbutton->setEnabled(false);
+        Opslaanmetprojectonderlegger1->menuAction()->setEnabled(false);
         PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet4), false);
         setWindowTitle(QStringLiteral("Projectinformatiescherm"));
         achtergrond(Edit11, grijs);
         Edit12->setReadOnly(false);
     }
-    // Saving from this screen comes with the creation of projects; the contractor-link screen
-    // and the retention dialog are not part of the program yet, so in open mode their
-    // commands stay disabled (in new-project mode they only say why they cannot be used).
-    Opslaan1->setEnabled(false);
-    opslaan_toolbutton->setEnabled(false);
+    // The contractor-link screen and the retention dialog are not part of the program yet, so
+    // in open mode their commands stay disabled (in new-project mode they only say why they
+    // cannot be used).
     for (QAction* a : {Aannemerskoppelen2, Projectgegevens2})
         a->setEnabled(Tag == 0);
     koppelen_toolbutton->setEnabled(Tag == 0);
@@ -382,8 +388,13 @@ bool Tf_projectinfo::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
-    // Participants are chosen in the participant dialog, never typed.
-    if ((watched == Edit31 || watched == Edit32 || watched == Edit33) && !key->text().isEmpty())
+    // Participants are chosen in the participant dialog, never typed: a typed character opens
+    // it, for the client only while no client is chosen.
+    if ((watched == Edit31 || watched == Edit32 || watched == Edit33) && !key->text().isEmpty() &&
+        key->text().at(0).isPrint()) {
+        if (watched != Edit31 || Edit31->text().isEmpty())
+            deelnemer_kiezen(watched == Edit31 ? 0 : watched == Edit32 ? 1 : 2);
         return true;
+    }
     return QDialog::eventFilter(watched, e);
 }

@@ -1,6 +1,8 @@
 #include "uitslag.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gridmodel.h"
 
@@ -10,15 +12,79 @@ namespace {
 
 double waarde(const GridModel& grid, int r, const QLocale& locale)
 {
-    const QString tekst = grid.cell(Bedrag, r).trimmed();
-    bool ok = false;
-    double w = locale.toDouble(tekst, &ok);
-    if (!ok)
-        w = QLocale::c().toDouble(tekst, &ok);
-    return ok ? w : 0.0;
+    double w = 0.0;
+    return bedrag_waarde(grid.cell(Bedrag, r), locale, &w) ? w : 0.0;
+}
+
+// Stable ascending order of the data rows by their bid; rows whose bid is no number follow.
+void sorteren(GridModel& grid, const QLocale& locale)
+{
+    const int eerste = grid.fixedRows();
+    const int n = grid.rowCount();
+    struct Sleutel {
+        int rij;
+        bool getal;
+        double waarde;
+    };
+    std::vector<Sleutel> sleutels;
+    for (int r = eerste; r < n; ++r) {
+        Sleutel k{r, false, 0.0};
+        k.getal = bedrag_waarde(grid.cell(Bedrag, r), locale, &k.waarde);
+        sleutels.push_back(k);
+    }
+    std::stable_sort(sleutels.begin(), sleutels.end(), [](const Sleutel& a, const Sleutel& b) {
+        if (a.getal != b.getal)
+            return a.getal;
+        return a.getal && a.waarde < b.waarde;
+    });
+    // Put the rows in place one by one; a move shifts the rows between, so track where each
+    // original row now stands.
+    std::vector<int> positie(n);
+    for (int r = 0; r < n; ++r)
+        positie[r] = r;
+    for (int doel = eerste; doel < n; ++doel) {
+        const int bron = positie[sleutels[doel - eerste].rij];
+        if (bron != doel) {
+            grid.moveRow(bron, doel);
+            for (int& p : positie)
+                if (p >= doel && p < bron)
+                    ++p;
+            positie[sleutels[doel - eerste].rij] = doel;
+        }
+    }
 }
 
 } // namespace
+
+bool bedrag_lezen(const QString& tekst, const QLocale& locale, double* waarde)
+{
+    bool ok = false;
+    const double w = locale.toDouble(tekst.trimmed(), &ok);
+    if (!ok || !std::isfinite(w))
+        return false;
+    *waarde = w;
+    return true;
+}
+
+bool bedrag_waarde(const QString& tekst, const QLocale& locale, double* waarde)
+{
+    if (bedrag_lezen(tekst, locale, waarde))
+        return true;
+    bool ok = false;
+    const double w = QLocale::c().toDouble(tekst.trimmed(), &ok);
+    if (!ok || !std::isfinite(w))
+        return false;
+    *waarde = w;
+    return true;
+}
+
+QString bedrag_opmaken(double waarde, const QLocale& locale)
+{
+    // Whole units; a bid that rounds to 0 shows nothing.
+    if (std::nearbyint(waarde) == 0.0)
+        return QString();
+    return getal_opmaken(waarde, 0, locale);
+}
 
 QString getal_opmaken(double waarde, int decimalen, const QLocale& locale)
 {
@@ -34,7 +100,7 @@ QString getal_opmaken(double waarde, int decimalen, const QLocale& locale)
 
 void doorrekenen(GridModel& grid, const QLocale& locale)
 {
-    grid.sortByColumn(Bedrag, SortMode::Auto);
+    sorteren(grid, locale);
     // The empty row of an empty result gets no number: a numbered row without a place would
     // read as the own company's row.
     for (int r = 1; r < grid.rowCount(); ++r)

@@ -23,10 +23,20 @@ enum Kolom {
 };
 constexpr int kolommen = 9;
 
-// Sorts the bidders by the bid as typed (numbers before texts, ascending), numbers them from 1
-// and computes every bid's difference to the lowest, "#,##0" in money and "#,##0.0" in per
-// cent with the locale's separators; the lowest row's difference cells are empty.
+// Sorts the bidders by the bid as typed, read as bedrag_waarde reads it (numbers ascending,
+// then texts that are no number, equal bids keeping their order), numbers them from 1 and
+// computes every bid's difference to the lowest, "#,##0" in money and "#,##0.0" in per cent
+// with the locale's separators; the lowest row's difference cells are empty, and so is every
+// percentage when the lowest bid is 0.
 void doorrekenen(GridModel& grid, const QLocale& locale);
+
+// A bid as the user types it, in the locale's number format (thousands separators allowed);
+// false when the text is no finite number.
+bool bedrag_lezen(const QString& tekst, const QLocale& locale, double* waarde);
+// A stored bid: the locale's format, or else the C format of older results.
+bool bedrag_waarde(const QString& tekst, const QLocale& locale, double* waarde);
+// The bid as the grid shows it: whole units with thousands separators, nothing for 0.
+QString bedrag_opmaken(double waarde, const QLocale& locale);
 
 // A number with the locale's separators and the given decimals, halves to the even neighbour.
 QString getal_opmaken(double waarde, int decimalen, const QLocale& locale);

@@ -155,13 +155,13 @@ bool Tf_algemene_instellingen::SpeedButton18Click()
 void Tf_algemene_instellingen::SpeedButton19Click()
 {
     f_projecttypes = new Tf_projecttypes(this);
-    f_projecttypes->exec();
+    Dialogs::execModal(f_projecttypes);
     delete f_projecttypes;
 }
 
 void Tf_algemene_instellingen::personeelsbestand_openen_knopClick()
 {
     f_personeel = new Tf_personeel(this);
-    f_personeel->exec();
+    Dialogs::execModal(f_personeel);
     delete f_personeel;
 }

@@ -11,6 +11,7 @@
 #include "gridfiles.h"
 #include "gridmodel.h"
 #include "rtf.h"
+#include "projectlock.h"
 #include "advstringgrid.h"
 #include "common/tekst_datum.h"
 
@@ -90,7 +91,7 @@ protected:
             sql(db, "insert into planningsdetails (naam, datum, memo) values (?,?,?)",
                 {omschrijving, datum, notitie(tekstje)});
         sql(db, "insert into bijlagenscherm (volgno, naam, data) values (?,?,?)",
-            {0, "tekeningen", tekst::schone("1~3~tekeningen\r\n9~6~1\r\n9~8~plattegrond ~ begane grond.pdf\r\n"
+            {0, "tekeningen", tekst::schone("1~3~tekeningen\r\n9~4~copy\r\n9~6~1\r\n9~8~plattegrond ~ begane grond.pdf\r\n"
                                             "5~10~\"ruwbouw\"")});
         sql(db, "insert into mirror (aktiviteits_kode, aktiviteits_kodering, aktiviteits_naam, datum, calculator, "
                 "data_spiegel) values (?,?,?,?,?,?)",

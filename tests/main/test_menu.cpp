@@ -6,6 +6,7 @@
 #include "calculation/u_normen.h"
 #include "hoofdscherm_fixture.h"
 #include "localdatabase.h"
+#include "profilefile.h"
 #include "settings/databestanden.h"
 
 using Dialogs::Script;
@@ -168,4 +169,23 @@ TEST_F(HoofdschermTest, TemplateMenusAreBuiltEditedAndDeletedByStoredName)
     EXPECT_TRUE(Script::messages().isEmpty()) << Script::messages().join("|").toStdString();
     EXPECT_EQ(teksten(s.Aanpassen1), QStringList{"woningbouw"});
     EXPECT_EQ(teksten(s.Verwijderen1), QStringList{"woningbouw"});
+}
+
+TEST_F(HoofdschermTest, NewProjectNeedsTheAccountAndInternet)
+{
+    Tf_s& s = maak();
+    s.Nieuw1Click();
+    ASSERT_EQ(Script::messages().size(), 1);
+    EXPECT_TRUE(Script::messages().first().startsWith("U heeft uw contact email nog niet ingevoerd\n\r"));
+    ProfileFile(s.algemene_instellingen).writeString("pellasto", "email", "calculatie@bouw.nl");
+    Script::reset();
+    s.Nieuw1Click();
+    ASSERT_EQ(Script::messages().size(), 1);
+    EXPECT_TRUE(Script::messages().first().startsWith("U heeft uw wachwoord nog niet ingevoerd\n\r"));
+    ProfileFile(s.algemene_instellingen).writeString("pellasto", "wachtwoord", "geheim");
+    Network::setOverride(false);
+    Script::reset();
+    s.Nieuw1Click();
+    EXPECT_EQ(Script::messages(), QStringList{"Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken"});
+    EXPECT_TRUE(Script::forms().isEmpty());
 }

@@ -90,8 +90,8 @@ struct GrootProject {
             t->setCell(5, 10 + a, QStringLiteral("aktiviteit %1").arg(a));
         // 100 comparisons of 10 quotes by 50 lines.
         for (int k = 0; k < 100; ++k) {
-            f_mirror->maak_grid(QString::number(k), QStringLiteral("%1.10").arg(k), QStringLiteral("post %1").arg(k),
-                                "05-02-2026", "calc");
+            f_mirror->maak_grid(QString::number(k), QStringLiteral("%1.10").arg(k),
+                                QStringLiteral("post %1").arg(k), "05-02-2026", "calc");
             AdvStringGrid* m = f_mirror->mirrorlist.last();
             m->model().setColCount(14 + 10 * 5);
             m->model().setRowCount(11 + 50);
@@ -137,7 +137,7 @@ void BM_ProjectHeropenen(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectHeropenen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,10 +12,10 @@
 #include "documents/u_documentenscherm.h"
 #include "main/u_s.h"
 #include "project/u_projectinfo.h"
-#include "settings/instellingen_delen.h"
 #include "reports/u_printform_betalingsprognose.h"
 #include "reports/u_printform_betalingstermijnen.h"
 #include "reports/u_printform_vorderingsstaat.h"
+#include "settings/instellingen_delen.h"
 
 int main(int argc, char** argv)
 {
@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     {
         QCoreApplication vooraf(argc, argv);
         QString fout;
-        if (programma_update::nieuweVersieInstalleren(AppPaths::programFolder(), AppPaths::programFile(), &fout)) {
+        if (programma_update::nieuweVersieInstalleren(AppPaths::programFolder(),
+                                                      AppPaths::programFile(), &fout)) {
             const QByteArray pad = QFile::encodeName(AppPaths::programFile());
             ::execv(pad.constData(), argv);
         }

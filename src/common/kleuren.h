@@ -12,4 +12,4 @@ QColor uitTekst(const QString& tekst);
 // The stored text of a colour: its constant name when it has one, else "$00BBGGRR".
 QString naarTekst(const QColor& kleur);
 
-}  // namespace kleuren
+} // namespace kleuren

@@ -31,7 +31,7 @@ QString trimBlank(const QString& s)
     return s.mid(begin, end - begin);
 }
 
-}  // namespace
+} // namespace
 
 QString windowsnaam(const QString& tekst)
 {
@@ -115,7 +115,7 @@ QStringList drieDelen(const QString& s, QChar sep)
     return {s.left(a).trimmed(), s.mid(a + 1, b - a - 1).trimmed(), s.mid(b + 1).trimmed()};
 }
 
-}  // namespace
+} // namespace
 
 QString converteer_naar_systemdatum(const QString& opgeslagen, const QString& formaat)
 {
@@ -162,14 +162,22 @@ bool datumformaat_toegestaan(const QString& formaat)
         switch (c.unicode()) {
         case ' ':
         case '-':
-        case '/': break;
-        case 'd': ++d; break;
-        case 'M': ++m; break;
-        case 'y': ++y; break;
-        default: return false;
+        case '/':
+            break;
+        case 'd':
+            ++d;
+            break;
+        case 'M':
+            ++m;
+            break;
+        case 'y':
+            ++y;
+            break;
+        default:
+            return false;
         }
     }
     return d <= 2 && m <= 2 && (y == 0 || y == 2 || y == 4);
 }
 
-}  // namespace tekst
+} // namespace tekst

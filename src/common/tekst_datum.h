@@ -33,4 +33,4 @@ QString convert_naar_pellastodatum(const QString& systeemdatum, const QString& f
 // "M" and "y"; at most two "d" and two "M"; zero, two or four "y".
 bool datumformaat_toegestaan(const QString& formaat);
 
-}  // namespace tekst
+} // namespace tekst

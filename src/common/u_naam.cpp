@@ -95,7 +95,8 @@ void Tf_naam::invoeren_buttonClick()
     } else {
         for (int i = 0; i < namenlijst->count(); ++i) {
             if (namenlijst->item(i)->text().compare(sleutel, Qt::CaseInsensitive) == 0) {
-                melding = QStringLiteral("deze naam is al aanwezig en kan daarom niet gebruikt worden");
+                melding =
+                    QStringLiteral("deze naam is al aanwezig en kan daarom niet gebruikt worden");
                 break;
             }
         }

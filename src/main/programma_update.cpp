@@ -20,7 +20,7 @@ QString envOf(const char* naam, const QString& standaard)
     return v.isEmpty() ? standaard : v;
 }
 
-}  // namespace
+} // namespace
 
 Server server()
 {
@@ -31,7 +31,8 @@ Server server()
     s.port = ok && poort > 0 ? poort : 21;
     s.user = envOf("PELLASTO_UPDATE_FTP_USER", QStringLiteral("pellasto"));
     s.password = envOf("PELLASTO_UPDATE_FTP_PASSWORD", QStringLiteral("Pf7#kq2Lw9!x"));
-    s.map = envOf("PELLASTO_UPDATE_FTP_FOLDER", QStringLiteral("/web/pellasto.nl/public_html/pellasto"));
+    s.map = envOf("PELLASTO_UPDATE_FTP_FOLDER",
+                  QStringLiteral("/web/pellasto.nl/public_html/pellasto"));
     return s;
 }
 
@@ -58,7 +59,8 @@ QList<Regel> regels(const GridModel& lijst, const QString& datumformaat)
         regel.bestand = QFileInfo(QString(lijst.cell(0, r)).replace('\\', '/')).fileName();
         if (regel.bestand.isEmpty())
             continue;
-        const QString opgeslagen = tekst::convert_naar_pellastodatum(lijst.cell(1, r), datumformaat);
+        const QString opgeslagen =
+            tekst::convert_naar_pellastodatum(lijst.cell(1, r), datumformaat);
         regel.datum = QDate::fromString(opgeslagen, QStringLiteral("dd-MM-yyyy"));
         regel.map = QString(lijst.cell(2, r)).replace('\\', '/');
         uit.append(regel);
@@ -79,7 +81,8 @@ bool verouderd(const QString& pad, const QDate& datum)
     return info.lastModified() < QDateTime(datum, QTime(0, 0));
 }
 
-bool nieuweVersieInstalleren(const QString& programmamap, const QString& programmabestand, QString* fout)
+bool nieuweVersieInstalleren(const QString& programmamap, const QString& programmabestand,
+                             QString* fout)
 {
     const QString nieuw = nieuweVersie(programmamap);
     if (!QFileInfo::exists(nieuw))
@@ -87,7 +90,8 @@ bool nieuweVersieInstalleren(const QString& programmamap, const QString& program
     QFile::setPermissions(nieuw, QFile::permissions(nieuw) | QFile::ExeOwner | QFile::ExeGroup |
                                      QFile::ExeOther | QFile::ReadOwner);
     // rename() replaces the program file in one step; the running program keeps its own copy.
-    if (std::rename(QFile::encodeName(nieuw).constData(), QFile::encodeName(programmabestand).constData()) != 0) {
+    if (std::rename(QFile::encodeName(nieuw).constData(),
+                    QFile::encodeName(programmabestand).constData()) != 0) {
         if (fout)
             *fout = QStringLiteral("De nieuwe versie van Pellasto kon niet geplaatst worden: ") +
                     QString::fromLocal8Bit(std::strerror(errno));
@@ -99,4 +103,4 @@ bool nieuweVersieInstalleren(const QString& programmamap, const QString& program
     return true;
 }
 
-}  // namespace programma_update
+} // namespace programma_update

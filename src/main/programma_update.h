@@ -24,7 +24,7 @@ struct Server {
     int port = 21;
     QString user;
     QString password;
-    QString map;  // the update folder on the server
+    QString map; // the update folder on the server
 };
 Server server();
 
@@ -46,6 +46,7 @@ QString lokaalPad(const Regel& r, const QString& programmamap, const QString& pr
 bool verouderd(const QString& pad, const QDate& datum);
 
 // Puts a fetched new program file in place of the program file. True when it replaced it.
-bool nieuweVersieInstalleren(const QString& programmamap, const QString& programmabestand, QString* fout);
+bool nieuweVersieInstalleren(const QString& programmamap, const QString& programmabestand,
+                             QString* fout);
 
-}  // namespace programma_update
+} // namespace programma_update

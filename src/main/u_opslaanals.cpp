@@ -48,7 +48,8 @@ bool kopieerMap(const QString& bron, const QString& doel, QString* fout)
         const QString naar = QDir(doel).filePath(QDir(bron).relativeFilePath(pad));
         if (info.isDir()) {
             if (!QDir().mkpath(naar)) {
-                *fout = QStringLiteral("De map ") + naar + QStringLiteral(" kon niet gemaakt worden");
+                *fout =
+                    QStringLiteral("De map ") + naar + QStringLiteral(" kon niet gemaakt worden");
                 return false;
             }
             continue;
@@ -58,14 +59,15 @@ bool kopieerMap(const QString& bron, const QString& doel, QString* fout)
             continue;
         QFile::remove(naar);
         if (!QFile::copy(pad, naar)) {
-            *fout = QStringLiteral("Het bestand ") + pad + QStringLiteral(" kon niet gekopieerd worden");
+            *fout = QStringLiteral("Het bestand ") + pad +
+                    QStringLiteral(" kon niet gekopieerd worden");
             return false;
         }
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Tf_opslaanals::Tf_opslaanals(QWidget* parent) : QDialog(parent)
 {
@@ -144,18 +146,23 @@ bool Tf_opslaanals::foutcontrole(const QString& map)
     // Saving onto the open project's own folder would delete what is being copied.
     if (QFileInfo(map).canonicalFilePath() == QFileInfo(f_s->projectmap).canonicalFilePath() &&
         QFileInfo::exists(map)) {
-        Dialogs::error(QStringLiteral("Het project kan niet onder zijn eigen naam opnieuw opgeslagen worden\n\r"
-                                      "kies een andere projectnaam"),
-                       this);
+        Dialogs::error(
+            QStringLiteral(
+                "Het project kan niet onder zijn eigen naam opnieuw opgeslagen worden\n\r"
+                "kies een andere projectnaam"),
+            this);
         Edit12->setFocus();
         return false;
     }
     if (QFileInfo::exists(map)) {
-        if (!Dialogs::question(QStringLiteral("dit project bestaat al\n\rmoet het overschreven worden?"), this))
+        if (!Dialogs::question(
+                QStringLiteral("dit project bestaat al\n\rmoet het overschreven worden?"), this))
             return false;
         // The old folder goes to the trash where the desktop has one.
         if (!QFile::moveToTrash(map) && !QDir(map).removeRecursively()) {
-            Dialogs::error(QStringLiteral("De map ") + map + QStringLiteral(" kon niet verwijderd worden"), this);
+            Dialogs::error(QStringLiteral("De map ") + map +
+                               QStringLiteral(" kon niet verwijderd worden"),
+                           this);
             return false;
         }
     }
@@ -167,7 +174,8 @@ void Tf_opslaanals::aanmaken_buttonClick()
     const QString naam = Edit12->text();
     const QString veilig = tekst::windowsnaam(naam);
     const QString map = enkeleScheidingen(Edit11->text() + QLatin1Char('/') + veilig);
-    const QString database = enkeleScheidingen(map + QLatin1Char('/') + veilig + QStringLiteral(".pdb"));
+    const QString database =
+        enkeleScheidingen(map + QLatin1Char('/') + veilig + QStringLiteral(".pdb"));
     if (!foutcontrole(map))
         return;
 
@@ -181,21 +189,27 @@ void Tf_opslaanals::aanmaken_buttonClick()
     if (!kopieerMap(bron, map, &fout) ||
         !QFile::rename(QDir(map).filePath(QFileInfo(f_s->projectbestand).fileName()), database)) {
         QDir(map).removeRecursively();
-        Dialogs::error(QStringLiteral("Het project kon niet onder de nieuwe naam opgeslagen worden:\n\r") +
-                           (fout.isEmpty() ? QStringLiteral("de projectdatabase kon niet hernoemd worden") : fout),
-                       this);
+        Dialogs::error(
+            QStringLiteral("Het project kon niet onder de nieuwe naam opgeslagen worden:\n\r") +
+                (fout.isEmpty() ? QStringLiteral("de projectdatabase kon niet hernoemd worden")
+                                : fout),
+            this);
         f_s->database_initialiseren(f_s->projectbestand);
         return;
     }
     auto slot = std::make_unique<ProjectLock>();
     if (!slot->lock(map, &fout) || !f_s->database_initialiseren(database) ||
-        !f_s->ACRDatabase1->exec(QStringLiteral("UPDATE \"projectinfo\" SET basismap=?, projectnaam=?"),
-                                 {tekst::schone(Edit11->text()), tekst::schone(naam)})) {
+        !f_s->ACRDatabase1->exec(
+            QStringLiteral("UPDATE \"projectinfo\" SET basismap=?, projectnaam=?"),
+            {tekst::schone(Edit11->text()), tekst::schone(naam)})) {
         if (fout.isEmpty())
             fout = f_s->ACRDatabase1->lastError();
         f_s->ACRDatabase1->close();
         QDir(map).removeRecursively();
-        Dialogs::error(QStringLiteral("Het project kon niet onder de nieuwe naam opgeslagen worden:\n\r") + fout, this);
+        Dialogs::error(
+            QStringLiteral("Het project kon niet onder de nieuwe naam opgeslagen worden:\n\r") +
+                fout,
+            this);
         f_s->database_initialiseren(f_s->projectbestand);
         return;
     }
@@ -209,17 +223,19 @@ void Tf_opslaanals::aanmaken_buttonClick()
     // share its rows in the projects register with the original.
     QString code;
     QString registratiefout = QStringLiteral("er is geen internetverbinding");
-    const bool geregistreerd = f_s->IsConnectedToInternet() && f_projectinfo->project_registreren(code, &registratiefout);
+    const bool geregistreerd =
+        f_s->IsConnectedToInternet() && f_projectinfo->project_registreren(code, &registratiefout);
     if (!geregistreerd)
         code.clear();
     f_s->ACRDatabase1->exec(QStringLiteral("UPDATE \"projectinfo\" SET projectcode=?"), {code});
     f_projectinfo->projectcode->setText(code);
     f_s->project_aanwezig = geregistreerd;
     if (!geregistreerd)
-        Dialogs::information(QStringLiteral("De kopie kon niet op de centrale server geregistreerd worden en heeft "
-                                            "daarom nog geen eigen projectnummer:\n\r") +
-                                 registratiefout,
-                             this);
+        Dialogs::information(
+            QStringLiteral("De kopie kon niet op de centrale server geregistreerd worden en heeft "
+                           "daarom nog geen eigen projectnummer:\n\r") +
+                registratiefout,
+            this);
     f_s->setWindowTitle(QStringLiteral("Pellasto - ") + naam);
     f_s->menu_onlangs_geopende_projecten_aanpassen(database, naam);
     accept();
@@ -235,12 +251,14 @@ void Tf_opslaanals::projectmap_wijzigen_buttonClick()
     TShBrowse browse;
     browse.Caption = QStringLiteral("selecteer nieuwe projectdirectory");
     browse.UserMessage.clear();
-    browse.InitFolder = QDir(AppPaths::programFolder()).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
+    browse.InitFolder =
+        QDir(AppPaths::programFolder()).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
     if (!browse.Execute())
         return;
     Edit11->setText(browse.Folder);
     QPalette p = Edit11->palette();
-    p.setColor(QPalette::Text, QFileInfo(browse.Folder).isDir() ? palette().color(QPalette::WindowText)
-                                                                 : QColor(192, 192, 192));
+    p.setColor(QPalette::Text, QFileInfo(browse.Folder).isDir()
+                                   ? palette().color(QPalette::WindowText)
+                                   : QColor(192, 192, 192));
     Edit11->setPalette(p);
 }

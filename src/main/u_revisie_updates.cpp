@@ -19,7 +19,7 @@ Tf_revisie_updates::Tf_revisie_updates(QWidget* parent) : QDialog(parent)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setFixedSize(985, 385);
-    Memo1->setReadOnly(true);  // typed characters are ignored; the text is never saved
+    Memo1->setReadOnly(true); // typed characters are ignored; the text is never saved
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(9);

@@ -1,5 +1,6 @@
 // The main window: creation, first activation, closing and the start panel.
 #include "u_s.h"
+#include "zandloper.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,17 +19,17 @@
 #include "apppaths.h"
 #include "centraldatabase.h"
 #include "centralquery.h"
+#include "common/afbeeldingen.h"
 #include "common/tekst_datum.h"
 #include "dialogs.h"
 #include "ftpclient.h"
 #include "gridmodel.h"
-#include "main/programma_update.h"
 #include "localdatabase.h"
 #include "localquery.h"
-#include "projectlock.h"
+#include "main/programma_update.h"
 #include "profilefile.h"
+#include "projectlock.h"
 #include "shell.h"
-#include "common/afbeeldingen.h"
 #include "systemlocale.h"
 
 Tf_s* f_s = nullptr;
@@ -48,12 +49,13 @@ const char* const startpaneelTekst2 =
 struct PaneelLink {
     const char* naam;
     const char* tekst;
-    const char* bestand;  // below the program folder; empty: the help file
+    const char* bestand; // below the program folder; empty: the help file
 };
 
 const PaneelLink paneelLinksTabel[] = {
     {"Label3", "- helpfile Pellasto", ""},
-    {"Label4", "- standaardproject van begin tot einde", "help/standaard project van begin tot einde.pdf"},
+    {"Label4", "- standaardproject van begin tot einde",
+     "help/standaard project van begin tot einde.pdf"},
     {"Label5", "- werken met emailonderleggers", "help/werken met emailonderleggers.pdf"},
     {"Label9", "- werken met Morvane", "help/werken met morvane.pdf"},
     {"Label10", "- instellingen invoeren", "help/instellingen Pellasto invoeren.pdf"},
@@ -63,13 +65,7 @@ const PaneelLink paneelLinksTabel[] = {
 
 const QString helpbestandPad = QStringLiteral("help/pellasto.chm");
 
-// Restores the cursor when a block ends, also when it ends early.
-struct ZandloperGuard {
-    ZandloperGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ZandloperGuard() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
+} // namespace
 
 Tf_s::Tf_s(QWidget* parent) : QMainWindow(parent)
 {
@@ -116,8 +112,8 @@ bool Tf_s::enkele_instantie()
     if (instantieSlot->tryLock(0))
         return true;
     // A lock left by a program that crashed is taken over; a living one refuses the start.
-    if (instantieSlot->error() == QLockFile::LockFailedError && instantieSlot->removeStaleLockFile() &&
-        instantieSlot->tryLock(0))
+    if (instantieSlot->error() == QLockFile::LockFailedError &&
+        instantieSlot->removeStaleLockFile() && instantieSlot->tryLock(0))
         return true;
     instantieSlot.reset();
     Dialogs::showMessage(QStringLiteral("Pellasto is al geopend"));
@@ -167,22 +163,25 @@ void Tf_s::FormCreate()
     profielnaam = QStringLiteral("standaardprofiel");
     if (!IsConnectedToInternet())
         Dialogs::messageBox(
-            QStringLiteral("Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken, "
-                           "bestanden uploaden en emails versturen"),
+            QStringLiteral(
+                "Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken, "
+                "bestanden uploaden en emails versturen"),
             QStringLiteral("informatie"), Dialogs::Icon::Information);
     lees_kleurenschema_in();
     // A new program version put in place at this start leaves its marker; so does the
     // update installer of the earlier Windows version.
     geupdate = false;
-    for (const QString& spoor : {QDir(AppPaths::programFolder()).filePath(QStringLiteral("startup.exe")),
-                                 programma_update::geinstalleerdMarker(AppPaths::programFolder())})
+    for (const QString& spoor :
+         {QDir(AppPaths::programFolder()).filePath(QStringLiteral("startup.exe")),
+          programma_update::geinstalleerdMarker(AppPaths::programFolder())})
         if (QFile::exists(spoor)) {
             QFile::remove(spoor);
             geupdate = true;
         }
     menu_hoogte_instellen();
-    Panel1->setVisible(ProfileFile(persoonlijke_instellingen)
-                           .readBool(QStringLiteral("openingspanel"), QStringLiteral("visible"), true));
+    Panel1->setVisible(
+        ProfileFile(persoonlijke_instellingen)
+            .readBool(QStringLiteral("openingspanel"), QStringLiteral("visible"), true));
 }
 
 void Tf_s::menu_hoogte_instellen()
@@ -206,7 +205,7 @@ void Tf_s::FormActivate()
         ProfileFile(persoonlijke_instellingen).sectionExists(QStringLiteral("Position")))
         Timer1->start();
     {
-        ZandloperGuard zandloper;
+        Zandloper zandloper;
         updates_kontrole();
         if (geupdate &&
             Dialogs::question(QStringLiteral("de update is klaar\n\rU vindt de wijzigingen in het "
@@ -284,8 +283,8 @@ void Tf_s::startpaneel_aanmaken()
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(4);
-    auto* tekst = new QLabel(QString::fromUtf8(startpaneelTekst1) + QString::fromUtf8(startpaneelTekst2),
-                             Panel1);
+    auto* tekst = new QLabel(
+        QString::fromUtf8(startpaneelTekst1) + QString::fromUtf8(startpaneelTekst2), Panel1);
     tekst->setObjectName("Label1");
     tekst->setWordWrap(true);
     layout->addWidget(tekst);
@@ -339,7 +338,8 @@ bool Tf_s::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::Show) {
         // A main-menu heading hides the start panel when it is opened.
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->property("verbergtPaneel").toBool())
+        if (auto* menu = qobject_cast<QMenu*>(watched);
+            menu && menu->property("verbergtPaneel").toBool())
             startpaneel_verbergen();
     }
     return QMainWindow::eventFilter(watched, e);

@@ -56,11 +56,11 @@ public:
     LocalQuery* ACRQuery1 = nullptr;
     CentralDatabase* MyConnection1 = nullptr;
     CentralQuery* MyQuery1 = nullptr;
-    QStringList Memo1;  // shared text buffer for grid memo text
+    QStringList Memo1; // shared text buffer for grid memo text
     QTimer* Timer1 = nullptr;
-    QList<QPixmap> Images;  // the image list of menus, toolbar and grids
+    QList<QPixmap> Images;       // the image list of menus, toolbar and grids
     GridModel* grid = nullptr;   // hidden: the update list
-    FtpClient* IdFTP1 = nullptr;  // the update server
+    FtpClient* IdFTP1 = nullptr; // the update server
     QMenuBar* MainMenu1 = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QMenu* Projecten1 = nullptr;

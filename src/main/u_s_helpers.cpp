@@ -8,9 +8,9 @@
 #include <QStyleOptionMenuItem>
 
 #include "common/tekst_datum.h"
+#include "dialogs.h"
 #include "localdatabase.h"
 #include "localquery.h"
-#include "dialogs.h"
 #include "network.h"
 #include "profilefile.h"
 #include "shell.h"
@@ -40,7 +40,7 @@ private:
     QPointer<const Tf_s> hoofdscherm;
 };
 
-}  // namespace
+} // namespace
 
 QString Tf_s::schone(const QString& tekst) const
 {

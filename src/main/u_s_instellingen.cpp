@@ -20,8 +20,9 @@ void Tf_s::Persoonlijkeinstellingen1Click()
 void Tf_s::Algemeneinstellingen1Click()
 {
     if (algemene_instellingen.isEmpty()) {
-        Dialogs::plainInfo(QStringLiteral("er is geen algemene instellingenbestand gekoppeld\n\rU kunt dit "
-                                          "in het scherm \"Persoonlijke instellingen\" doen"));
+        Dialogs::plainInfo(
+            QStringLiteral("er is geen algemene instellingenbestand gekoppeld\n\rU kunt dit "
+                           "in het scherm \"Persoonlijke instellingen\" doen"));
         return;
     }
     f_algemene_instellingen = new Tf_algemene_instellingen(this);

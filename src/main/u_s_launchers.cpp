@@ -41,8 +41,7 @@
 namespace {
 
 // Creates a screen owned by the main window in its global, shows it modally and frees it.
-template <class Form, class Prepare>
-int modaal(Tf_s* eigenaar, Form*& global, Prepare voorbereiden)
+template <class Form, class Prepare> int modaal(Tf_s* eigenaar, Form*& global, Prepare voorbereiden)
 {
     global = new Form(eigenaar);
     voorbereiden(*global);
@@ -52,8 +51,7 @@ int modaal(Tf_s* eigenaar, Form*& global, Prepare voorbereiden)
     return uitkomst;
 }
 
-template <class Form>
-int modaal(Tf_s* eigenaar, Form*& global)
+template <class Form> int modaal(Tf_s* eigenaar, Form*& global)
 {
     return modaal(eigenaar, global, [](Form&) {});
 }
@@ -74,26 +72,25 @@ private:
     QString bestand;
 };
 
-}  // namespace
+} // namespace
 
 QList<QPair<QString, QString>> Tf_s::instructiebestandenLijst()
 {
     return {
         {QStringLiteral("standaardproject van begin tot einde"),
          QStringLiteral("help/standaard project van begin tot einde.pdf")},
-        {QStringLiteral("werken met emailonderleggers"), QStringLiteral("help/werken met emailonderleggers.pdf")},
+        {QStringLiteral("werken met emailonderleggers"),
+         QStringLiteral("help/werken met emailonderleggers.pdf")},
         {QStringLiteral("werken met Morvane"), QStringLiteral("help/werken met morvane.pdf")},
-        {QStringLiteral("instellingen invoeren"), QStringLiteral("help/instellingen Pellasto invoeren.pdf")},
+        {QStringLiteral("instellingen invoeren"),
+         QStringLiteral("help/instellingen Pellasto invoeren.pdf")},
         {QStringLiteral("gmail instellen"), QStringLiteral("help/Gmail instellen.pdf")},
-        {QStringLiteral("de calculatieplanning gebruiken"), QStringLiteral("help/de calculatieplanning.pdf")},
+        {QStringLiteral("de calculatieplanning gebruiken"),
+         QStringLiteral("help/de calculatieplanning.pdf")},
     };
 }
 
 // --- project roads (they land with the project file handling) ---------------------------
-
-
-
-
 
 // --- project screens -----------------------------------------------------------------------
 
@@ -130,7 +127,8 @@ void Tf_s::Vragenscherm1Click()
         TShBrowse browse;
         browse.Caption = QStringLiteral("selecteer project");
         browse.UserMessage.clear();
-        browse.InitFolder = QDir(profielmap).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
+        browse.InitFolder =
+            QDir(profielmap).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
         if (!browse.Execute())
             return;
         map = browse.Folder;
@@ -152,16 +150,19 @@ void Tf_s::Opdrachtgenerator1Click()
 
 void Tf_s::Organogrammaker1Click()
 {
-    if (!QFileInfo::exists(QDir(profielmap).filePath(QStringLiteral("data/personeelsbestand.db")))) {
-        Dialogs::information(QStringLiteral("er is nog geen onderaannemersbestand gekoppeld\n\rU kunt dit "
-                                            "doen in de algemene instellingen tab dataopslag"),
-                             this);
+    if (!QFileInfo::exists(
+            QDir(profielmap).filePath(QStringLiteral("data/personeelsbestand.db")))) {
+        Dialogs::information(
+            QStringLiteral("er is nog geen onderaannemersbestand gekoppeld\n\rU kunt dit "
+                           "doen in de algemene instellingen tab dataopslag"),
+            this);
         return;
     }
     if (!projectSluiten1->isEnabled())
-        Dialogs::information(QStringLiteral("er is geen project geopend\n\rde adresgegevens van het project "
-                                            "kunnen daarom niet automatisch ingevoegd worden"),
-                             this);
+        Dialogs::information(
+            QStringLiteral("er is geen project geopend\n\rde adresgegevens van het project "
+                           "kunnen daarom niet automatisch ingevoegd worden"),
+            this);
     modaal(this, f_organogram);
 }
 
@@ -171,12 +172,14 @@ void Tf_s::Uittrekstaten1Click()
         TShBrowse browse;
         browse.Caption = QStringLiteral("selecteer projectmap");
         browse.UserMessage.clear();
-        browse.InitFolder = QDir(profielmap).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
+        browse.InitFolder =
+            QDir(profielmap).filePath(QStringLiteral("projecten")) + QLatin1Char('/');
         projectenmap = browse.InitFolder;
         if (!browse.Execute())
             return;
         projectmap = browse.Folder;
-        projectbestand = QDir(projectmap).filePath(QFileInfo(projectmap).fileName() + QStringLiteral(".pdb"));
+        projectbestand =
+            QDir(projectmap).filePath(QFileInfo(projectmap).fileName() + QStringLiteral(".pdb"));
         if (!QFileInfo::exists(projectbestand)) {
             Dialogs::error(QStringLiteral("Pellasto kan het bestand ") + projectbestand +
                                QStringLiteral(" niet vinden"),
@@ -240,7 +243,8 @@ void Tf_s::Opdrachtblokonderleggers1Click()
 void Tf_s::Wordonderleggers1Click()
 {
     f_word_bestand = new Tf_word_bestand(this);
-    if (Dialogs::execModal(f_word_bestand) == QDialog::Accepted && !f_word_bestand->filenaam.isEmpty()) {
+    if (Dialogs::execModal(f_word_bestand) == QDialog::Accepted &&
+        !f_word_bestand->filenaam.isEmpty()) {
         QString fout;
         if (!Shell::openFile(f_word_bestand->filenaam, &fout))
             Dialogs::error(fout, this);
@@ -251,7 +255,8 @@ void Tf_s::Wordonderleggers1Click()
 
 void Tf_s::maak_onderlegger_menu()
 {
-    const QString bestand = QDir(profielmap).filePath(QStringLiteral("data/onderleggers_offertebeheer.dba"));
+    const QString bestand =
+        QDir(profielmap).filePath(QStringLiteral("data/onderleggers_offertebeheer.dba"));
     if (!QFileInfo::exists(bestand))
         return;
     QStringList namen;
@@ -278,9 +283,11 @@ void Tf_s::maak_onderlegger_menu()
         }
     for (const QString& naam : namen) {
         QAction* weg = Verwijderen1->addAction(naam);
-        connect(weg, &QAction::triggered, this, [this, weg] { verwijderClick(QString(weg->text()).remove('&')); });
+        connect(weg, &QAction::triggered, this,
+                [this, weg] { verwijderClick(QString(weg->text()).remove('&')); });
         QAction* aan = Aanpassen1->addAction(naam);
-        connect(aan, &QAction::triggered, this, [this, aan] { aanpassenclick(QString(aan->text()).remove('&')); });
+        connect(aan, &QAction::triggered, this,
+                [this, aan] { aanpassenclick(QString(aan->text()).remove('&')); });
     }
 }
 
@@ -321,7 +328,8 @@ void Tf_s::verwijderClick(const QString& naam)
 void Tf_s::Monitorselectie1Click()
 {
     if (QGuiApplication::screens().size() <= 1)
-        Dialogs::plainInfo(QStringLiteral("Er is maar één monitor aanwezig\n\rU kunt geen andere selecteren"));
+        Dialogs::plainInfo(
+            QStringLiteral("Er is maar één monitor aanwezig\n\rU kunt geen andere selecteren"));
 }
 
 // --- project information -----------------------------------------------------------------
@@ -338,7 +346,8 @@ bool projectenAanwezig(Tf_s& s)
         Dialogs::error(s.ACRDatabase1->lastError(), &s);
         return false;
     }
-    s.ACRQuery1->add(QStringLiteral("select project_id,bouwtype,datum_aanbesteding from projecten"));
+    s.ACRQuery1->add(
+        QStringLiteral("select project_id,bouwtype,datum_aanbesteding from projecten"));
     const bool gelezen = s.ACRQuery1->open();
     const bool aanwezig = gelezen && s.ACRQuery1->recordCount() > 0;
     if (!gelezen)
@@ -350,7 +359,7 @@ bool projectenAanwezig(Tf_s& s)
     return aanwezig;
 }
 
-}  // namespace
+} // namespace
 
 void Tf_s::Projecteninformatie2Click()
 {
@@ -388,7 +397,8 @@ void Tf_s::Calculatieplanning1Click()
 
 void Tf_s::Onderaannemersbestandchecken1Click()
 {
-    ShellExecute_AndWait(QDir(AppPaths::programFolder()).filePath(QStringLiteral("Quendix.exe")), QString());
+    ShellExecute_AndWait(QDir(AppPaths::programFolder()).filePath(QStringLiteral("Quendix.exe")),
+                         QString());
 }
 
 void Tf_s::Onderaannemerskoppelen1Click()
@@ -410,10 +420,11 @@ void Tf_s::Onderaannemerskoppelen1Click()
     if (!gelezen)
         return;
     if (aantal == 0) {
-        Dialogs::information(QStringLiteral("er zijn nog geen aannemers ingevoerd\n\rU kunt dit doen in het "
-                                            "scherm dat U opent met de menuoptie Projectinformatie|"
-                                            "Deelnemers bouwproces"),
-                             this);
+        Dialogs::information(
+            QStringLiteral("er zijn nog geen aannemers ingevoerd\n\rU kunt dit doen in het "
+                           "scherm dat U opent met de menuoptie Projectinformatie|"
+                           "Deelnemers bouwproces"),
+            this);
         return;
     }
     modaal(this, f_koppelscherm);
@@ -447,7 +458,8 @@ void Tf_s::Instructies_itemClick(const QString& caption)
         naam.remove(amp, 1);
     const QString pad = QDir(AppPaths::programFolder()).filePath(QStringLiteral("help/") + naam);
     if (!QFileInfo::exists(pad)) {
-        Dialogs::plainInfo(QStringLiteral("Pellasto kan het bestand ") + pad + QStringLiteral(" niet vinden"));
+        Dialogs::plainInfo(QStringLiteral("Pellasto kan het bestand ") + pad +
+                           QStringLiteral(" niet vinden"));
         return;
     }
     instructiebestand_openen(QStringLiteral("help/") + naam);
@@ -456,7 +468,8 @@ void Tf_s::Instructies_itemClick(const QString& caption)
 void Tf_s::Emailsturen1Click()
 {
     QString fout;
-    Shell::openUrl(QStringLiteral("mailto:support@pellasto.nl?subject=vraag%20betreffende%20Pellasto"), &fout);
+    Shell::openUrl(
+        QStringLiteral("mailto:support@pellasto.nl?subject=vraag%20betreffende%20Pellasto"), &fout);
 }
 
 void Tf_s::Openrevisiebestand1Click()

@@ -48,7 +48,7 @@ void verborgen(QAction* a)
     a->setEnabled(false);
 }
 
-}  // namespace
+} // namespace
 
 void Tf_s::menus_aanmaken()
 {
@@ -59,36 +59,41 @@ void Tf_s::menus_aanmaken()
     Projecten1 = hoofdmenu(MainMenu1, QStringLiteral("&Projecten"), "Projecten1", true);
     Nieuw1 = item(this, Projecten1, QStringLiteral("Nieuw"), "Nieuw1", &Tf_s::Nieuw1Click);
     Onlangsgeopend1 = submenu(Projecten1, QStringLiteral("Onlangs geopend"), "Onlangsgeopend1");
-    Projectzoeken1 =
-        item(this, Projecten1, QStringLiteral("Project zoeken"), "Projectzoeken1", &Tf_s::Projectzoeken1Click);
+    Projectzoeken1 = item(this, Projecten1, QStringLiteral("Project zoeken"), "Projectzoeken1",
+                          &Tf_s::Projectzoeken1Click);
     Projecten1->addSeparator();
     Opslaan1 = item(this, Projecten1, QStringLiteral("Opslaan"), "Opslaan1", &Tf_s::Opslaan1Click);
-    OpslaanAls1 = item(this, Projecten1, QStringLiteral("Opslaan Als"), "OpslaanAls1", &Tf_s::OpslaanAls1Click);
-    projectSluiten1 =
-        item(this, Projecten1, QStringLiteral("Project sluiten"), "projectSluiten1", &Tf_s::projectSluiten1Click);
+    OpslaanAls1 = item(this, Projecten1, QStringLiteral("Opslaan Als"), "OpslaanAls1",
+                       &Tf_s::OpslaanAls1Click);
+    projectSluiten1 = item(this, Projecten1, QStringLiteral("Project sluiten"), "projectSluiten1",
+                           &Tf_s::projectSluiten1Click);
     Projecten1->addSeparator();
-    Afsluiten1 =
-        item(this, Projecten1, QStringLiteral("Pellasto afsluiten"), "Afsluiten1", &Tf_s::Afsluiten1Click);
+    Afsluiten1 = item(this, Projecten1, QStringLiteral("Pellasto afsluiten"), "Afsluiten1",
+                      &Tf_s::Afsluiten1Click);
 
     // Projectschermen
-    Projectschermen1 = hoofdmenu(MainMenu1, QStringLiteral("Project&schermen"), "Projectschermen1", false);
+    Projectschermen1 =
+        hoofdmenu(MainMenu1, QStringLiteral("Project&schermen"), "Projectschermen1", false);
     Projectinformatie1 = item(this, Projectschermen1, QStringLiteral("Projectinformatie"),
                               "Projectinformatie1", &Tf_s::Projectinformatie1Click);
-    Bijlagenscherm1 = item(this, Projectschermen1, QStringLiteral("Bijlagenscherm"), "Bijlagenscherm1",
-                           &Tf_s::Bijlagenscherm1Click);
+    Bijlagenscherm1 = item(this, Projectschermen1, QStringLiteral("Bijlagenscherm"),
+                           "Bijlagenscherm1", &Tf_s::Bijlagenscherm1Click);
     Documentenscherm1 = item(this, Projectschermen1, QStringLiteral("Documentenscherm"),
                              "Documentenscherm1", &Tf_s::Documentenscherm1Click);
-    Offertevergelijkingsscherm1 = item(this, Projectschermen1, QStringLiteral("Offertevergelijkingsscherm"),
-                                       "Offertevergelijkingsscherm1", &Tf_s::Offertevergelijkingsscherm1Click);
-    Vragenscherm1 =
-        item(this, Projectschermen1, QStringLiteral("Vragenscherm"), "Vragenscherm1", &Tf_s::Vragenscherm1Click);
+    Offertevergelijkingsscherm1 =
+        item(this, Projectschermen1, QStringLiteral("Offertevergelijkingsscherm"),
+             "Offertevergelijkingsscherm1", &Tf_s::Offertevergelijkingsscherm1Click);
+    Vragenscherm1 = item(this, Projectschermen1, QStringLiteral("Vragenscherm"), "Vragenscherm1",
+                         &Tf_s::Vragenscherm1Click);
     Opdrachtgenerator1 = item(this, Projectschermen1, QStringLiteral("Opdracht generator"),
                               "Opdrachtgenerator1", &Tf_s::Opdrachtgenerator1Click);
-    Organogrammaker1 = item(this, Projectschermen1, QStringLiteral("Organogrammaker"), "Organogrammaker1",
-                            &Tf_s::Organogrammaker1Click);
+    Organogrammaker1 = item(this, Projectschermen1, QStringLiteral("Organogrammaker"),
+                            "Organogrammaker1", &Tf_s::Organogrammaker1Click);
     Planning1 = item(Projectschermen1, QStringLiteral("Planning"), "Planning1");
-    Betalingsprognose1 = item(Projectschermen1, QStringLiteral("Betalingsprognose"), "Betalingsprognose1");
-    Vorderingsstaat1 = item(Projectschermen1, QStringLiteral("Vorderingsstaat"), "Vorderingsstaat1");
+    Betalingsprognose1 =
+        item(Projectschermen1, QStringLiteral("Betalingsprognose"), "Betalingsprognose1");
+    Vorderingsstaat1 =
+        item(Projectschermen1, QStringLiteral("Vorderingsstaat"), "Vorderingsstaat1");
 
     // Extra modules (never offered)
     Extramodules1 = hoofdmenu(MainMenu1, QStringLiteral("Extra modules"), "Extramodules1", false);
@@ -96,40 +101,44 @@ void Tf_s::menus_aanmaken()
     Uittrekstaten1 = item(this, Extramodules1, QStringLiteral("Uittrekstaten"), "Uittrekstaten1",
                           &Tf_s::Uittrekstaten1Click);
     verborgen(Uittrekstaten1);
-    Calculatiemodule1 = item(this, Extramodules1, QStringLiteral("Calculatiemodule"), "Calculatiemodule1",
-                             &Tf_s::Calculatiemodule1Click);
+    Calculatiemodule1 = item(this, Extramodules1, QStringLiteral("Calculatiemodule"),
+                             "Calculatiemodule1", &Tf_s::Calculatiemodule1Click);
     verborgen(Calculatiemodule1);
 
     // Bestanden
     Bestanden1 = hoofdmenu(MainMenu1, QStringLiteral("&Bestanden"), "Bestanden1", true);
-    Morvane1 = item(this, Bestanden1, QStringLiteral("Morvane"), "Morvane1", &Tf_s::morvane_buttonClick);
+    Morvane1 =
+        item(this, Bestanden1, QStringLiteral("Morvane"), "Morvane1", &Tf_s::morvane_buttonClick);
     Prijzenbestand1 = item(this, Bestanden1, QStringLiteral("Prijzenbestand"), "Prijzenbestand1",
                            &Tf_s::Prijzenbestand1Click);
-    Normenbestand1 =
-        item(this, Bestanden1, QStringLiteral("Normenbestand"), "Normenbestand1", &Tf_s::Normenbestand1Click);
-    Personeelsbestand1 = item(this, Bestanden1, QStringLiteral("Personeelsbestand"), "Personeelsbestand1",
-                              &Tf_s::Personeelsbestand1Click);
+    Normenbestand1 = item(this, Bestanden1, QStringLiteral("Normenbestand"), "Normenbestand1",
+                          &Tf_s::Normenbestand1Click);
+    Personeelsbestand1 = item(this, Bestanden1, QStringLiteral("Personeelsbestand"),
+                              "Personeelsbestand1", &Tf_s::Personeelsbestand1Click);
     Deelnemersbouwproces1 = item(this, Bestanden1, QStringLiteral("Deelnemers bouwproces"),
                                  "Deelnemersbouwproces1", &Tf_s::Deelnemersbouwproces1Click);
 
     // Onderleggers
     Onderleggers1 = hoofdmenu(MainMenu1, QStringLiteral("&Onderleggers"), "Onderleggers1", true);
-    Emailonderleggers1 = item(this, Onderleggers1, QStringLiteral("E-mail onderleggers"), "Emailonderleggers1",
-                              &Tf_s::Emailonderleggers1Click);
-    Projectonderleggers1 = submenu(Onderleggers1, QStringLiteral("Projectonderleggers"), "Projectonderleggers1");
-    Aanmaken2 = item(this, Projectonderleggers1, QStringLiteral("Aanmaken"), "Aanmaken2", &Tf_s::Aanmaken2Click);
+    Emailonderleggers1 = item(this, Onderleggers1, QStringLiteral("E-mail onderleggers"),
+                              "Emailonderleggers1", &Tf_s::Emailonderleggers1Click);
+    Projectonderleggers1 =
+        submenu(Onderleggers1, QStringLiteral("Projectonderleggers"), "Projectonderleggers1");
+    Aanmaken2 = item(this, Projectonderleggers1, QStringLiteral("Aanmaken"), "Aanmaken2",
+                     &Tf_s::Aanmaken2Click);
     Aanpassen1 = submenu(Projectonderleggers1, QStringLiteral("Aanpassen"), "Aanpassen1");
     Verwijderen1 = submenu(Projectonderleggers1, QStringLiteral("Verwijderen"), "Verwijderen1");
-    Opdrachtgenerator2 = submenu(Onderleggers1, QStringLiteral("Opdracht generator"), "Opdrachtgenerator2");
-    item(this, Opdrachtgenerator2, QStringLiteral("Opdrachtblok onderleggers"), "Opdrachtblokonderleggers1",
-         &Tf_s::Opdrachtblokonderleggers1Click);
+    Opdrachtgenerator2 =
+        submenu(Onderleggers1, QStringLiteral("Opdracht generator"), "Opdrachtgenerator2");
+    item(this, Opdrachtgenerator2, QStringLiteral("Opdrachtblok onderleggers"),
+         "Opdrachtblokonderleggers1", &Tf_s::Opdrachtblokonderleggers1Click);
     item(this, Opdrachtgenerator2, QStringLiteral("Word onderleggers"), "Wordonderleggers1",
          &Tf_s::Wordonderleggers1Click);
 
     // Instellingen
     Instellingen1 = hoofdmenu(MainMenu1, QStringLiteral("&Instellingen"), "Instellingen1", true);
-    item(this, Instellingen1, QStringLiteral("Persoonlijke instellingen"), "Persoonlijkeinstellingen1",
-         &Tf_s::Persoonlijkeinstellingen1Click);
+    item(this, Instellingen1, QStringLiteral("Persoonlijke instellingen"),
+         "Persoonlijkeinstellingen1", &Tf_s::Persoonlijkeinstellingen1Click);
     item(this, Instellingen1, QStringLiteral("Algemene instellingen"), "Algemeneinstellingen1",
          &Tf_s::Algemeneinstellingen1Click);
     // The profiles menu is part of the window but never offered: hidden; only its enabled
@@ -137,9 +146,11 @@ void Tf_s::menus_aanmaken()
     Profielen1 = submenu(Instellingen1, QStringLiteral("Profielen"), "Profielen1");
     Profielen1->menuAction()->setVisible(false);
     Selecteren1 = submenu(Profielen1, QStringLiteral("Selecteren"), "Selecteren1");
-    Standaard1 = item(this, Selecteren1, QStringLiteral("Standaardprofiel"), "Standaard1", &Tf_s::Standaard1Click);
+    Standaard1 = item(this, Selecteren1, QStringLiteral("Standaardprofiel"), "Standaard1",
+                      &Tf_s::Standaard1Click);
     Aanmaken1 = item(Profielen1, QStringLiteral("Aanmaken"), "Aanmaken1");
-    item(this, Instellingen1, QStringLiteral("Monitor selectie"), "Monitorselectie1", &Tf_s::Monitorselectie1Click);
+    item(this, Instellingen1, QStringLiteral("Monitor selectie"), "Monitorselectie1",
+         &Tf_s::Monitorselectie1Click);
 
     // Projecteninformatie
     Projecteninformatie1 =
@@ -154,10 +165,12 @@ void Tf_s::menus_aanmaken()
          &Tf_s::Calculatieplanning1Click);
 
     // Hulpprogramma's
-    Hulpprogrammas1 = hoofdmenu(MainMenu1, QStringLiteral("&Hulpprogramma's"), "Hulpprogrammas1", true);
+    Hulpprogrammas1 =
+        hoofdmenu(MainMenu1, QStringLiteral("&Hulpprogramma's"), "Hulpprogrammas1", true);
     verborgen(item(Hulpprogrammas1, QStringLiteral("Onderaannemersbestand conversie"),
                    "Onderaannemersbestandconversie1"));
-    verborgen(item(this, Hulpprogrammas1, QStringLiteral("Onderaannemersbestand checken op dubbelingen"),
+    verborgen(item(this, Hulpprogrammas1,
+                   QStringLiteral("Onderaannemersbestand checken op dubbelingen"),
                    "Onderaannemersbestandchecken1", &Tf_s::Onderaannemersbestandchecken1Click));
     item(this, Hulpprogrammas1, QStringLiteral("Onderaannemers koppelen aan aannemers"),
          "Onderaannemerskoppelen1", &Tf_s::Onderaannemerskoppelen1Click);
@@ -165,9 +178,10 @@ void Tf_s::menus_aanmaken()
 
     // Help
     Help1 = hoofdmenu(MainMenu1, QStringLiteral("H&elp"), "Help1", true);
-    item(this, Help1, QStringLiteral("Waarschuwingsscherm emailprogramma instellen"), "Waarschuwingsscherm1",
-         &Tf_s::Waarschuwingsscherm1Click);
-    QMenu* instructiebestanden = submenu(Help1, QStringLiteral("Instructiebestanden"), "Instructiebestanden1");
+    item(this, Help1, QStringLiteral("Waarschuwingsscherm emailprogramma instellen"),
+         "Waarschuwingsscherm1", &Tf_s::Waarschuwingsscherm1Click);
+    QMenu* instructiebestanden =
+        submenu(Help1, QStringLiteral("Instructiebestanden"), "Instructiebestanden1");
     for (const auto& [titel, bestand] : instructiebestandenLijst()) {
         QAction* a = instructiebestanden->addAction(titel);
         const QString pad = bestand;
@@ -176,13 +190,15 @@ void Tf_s::menus_aanmaken()
     item(this, Help1, QStringLiteral("Help"), "Help2", &Tf_s::Help2Click);
     QMenu* instructies = submenu(Help1, QStringLiteral("Instructies"), "Instructies1");
     verborgen(instructies->menuAction());
-    for (const char* naam : {"standaard project van begin tot einde.pdf", "werken met emailonderleggers.pdf",
-                             "instellingen Pellasto invoeren.pdf", "werken met het onderaannemersbestand.pdf",
-                             "de calculatieplanning.pdf"}) {
+    for (const char* naam :
+         {"standaard project van begin tot einde.pdf", "werken met emailonderleggers.pdf",
+          "instellingen Pellasto invoeren.pdf", "werken met het onderaannemersbestand.pdf",
+          "de calculatieplanning.pdf"}) {
         QAction* a = instructies->addAction(QString::fromUtf8(naam));
         connect(a, &QAction::triggered, this, [this, a] { Instructies_itemClick(a->text()); });
     }
-    verborgen(item(this, Help1, QStringLiteral("Email sturen"), "Emailsturen1", &Tf_s::Emailsturen1Click));
+    verborgen(item(this, Help1, QStringLiteral("Email sturen"), "Emailsturen1",
+                   &Tf_s::Emailsturen1Click));
     verborgen(item(this, Help1, QStringLiteral("Open revisiebestand"), "Openrevisiebestand1",
                    &Tf_s::Openrevisiebestand1Click));
     item(this, Help1, QStringLiteral("Info"), "Info1", &Tf_s::Info1Click);
@@ -215,33 +231,38 @@ void Tf_s::werkbalk_aanmaken()
     new_button = knop("new_button", QStringLiteral("Nieuw"), QStringLiteral("nieuw project openen"),
                       QStyle::SP_FileIcon);
     connect(new_button, &QToolButton::clicked, this, &Tf_s::Nieuw1Click);
-    opslaan_button = knop("opslaan_button", QStringLiteral("Opslaan"), QStringLiteral("project opslaan"),
-                          QStyle::SP_DialogSaveButton);
+    opslaan_button = knop("opslaan_button", QStringLiteral("Opslaan"),
+                          QStringLiteral("project opslaan"), QStyle::SP_DialogSaveButton);
     connect(opslaan_button, &QToolButton::clicked, this, &Tf_s::Opslaan1Click);
     ToolBar1->addSeparator();
-    projectinfo_button = knop("projectinfo_button", QStringLiteral("Project"),
-                              QStringLiteral("project infoscherm openen"), QStyle::SP_FileDialogInfoView);
+    projectinfo_button =
+        knop("projectinfo_button", QStringLiteral("Project"),
+             QStringLiteral("project infoscherm openen"), QStyle::SP_FileDialogInfoView);
     connect(projectinfo_button, &QToolButton::clicked, this, &Tf_s::Projectinformatie1Click);
     bijlagenscherm_button = knop("bijlagenscherm_button", QStringLiteral("Bijlagen"),
                                  QStringLiteral("bijlagenscherm openen"), QStyle::SP_DirOpenIcon);
     connect(bijlagenscherm_button, &QToolButton::clicked, this, &Tf_s::Bijlagenscherm1Click);
-    documentenscherm_button = knop("documentenscherm_button", QStringLiteral("Documenten"),
-                                   QStringLiteral("documentenscherm openen"), QStyle::SP_FileDialogDetailedView);
+    documentenscherm_button =
+        knop("documentenscherm_button", QStringLiteral("Documenten"),
+             QStringLiteral("documentenscherm openen"), QStyle::SP_FileDialogDetailedView);
     connect(documentenscherm_button, &QToolButton::clicked, this, &Tf_s::Documentenscherm1Click);
     mirrorscherm_button = knop("mirrorscherm_button", QStringLiteral("Offertes"),
                                QStringLiteral("offertevergelijkingsscherm openen"),
                                QStyle::SP_FileDialogContentsView);
-    connect(mirrorscherm_button, &QToolButton::clicked, this, &Tf_s::Offertevergelijkingsscherm1Click);
-    vragenscherm_button = knop("vragenscherm_button", QStringLiteral("Vragen"),
-                               QStringLiteral("vragenscherm openen"), QStyle::SP_MessageBoxQuestion);
+    connect(mirrorscherm_button, &QToolButton::clicked, this,
+            &Tf_s::Offertevergelijkingsscherm1Click);
+    vragenscherm_button =
+        knop("vragenscherm_button", QStringLiteral("Vragen"), QStringLiteral("vragenscherm openen"),
+             QStyle::SP_MessageBoxQuestion);
     connect(vragenscherm_button, &QToolButton::clicked, this, &Tf_s::Vragenscherm1Click);
-    opdracht_menubutton = knop("opdracht_menubutton", QStringLiteral("Opdracht"),
-                               QStringLiteral("opdracht generator"), QStyle::SP_FileDialogNewFolder);
+    opdracht_menubutton =
+        knop("opdracht_menubutton", QStringLiteral("Opdracht"),
+             QStringLiteral("opdracht generator"), QStyle::SP_FileDialogNewFolder);
     connect(opdracht_menubutton, &QToolButton::clicked, this, &Tf_s::Opdrachtgenerator1Click);
     planning_menubutton = knop("planning_menubutton", QStringLiteral("Planning"),
                                QStringLiteral("planning openen"), QStyle::SP_FileDialogListView);
-    morvane_button =
-        knop("morvane_button", QStringLiteral("Morvane"), QStringLiteral("Morvane"), QStyle::SP_DriveNetIcon);
+    morvane_button = knop("morvane_button", QStringLiteral("Morvane"), QStringLiteral("Morvane"),
+                          QStyle::SP_DriveNetIcon);
     connect(morvane_button, &QToolButton::clicked, this, &Tf_s::morvane_buttonClick);
     Sluiten_menubutton = knop("Sluiten_menubutton", QStringLiteral("Sluiten"),
                               QStringLiteral("Pellasto sluiten"), QStyle::SP_DialogCloseButton);
@@ -250,20 +271,23 @@ void Tf_s::werkbalk_aanmaken()
 
 void Tf_s::stand_menuitems_aanpassen(bool open)
 {
-    for (QAction* a : {Opslaan1, OpslaanAls1, projectSluiten1, Projectschermen1->menuAction(), Calculatiemodule1,
-                       Projectopdrachten1, Organogrammaker1, Uittrekstaten1, Planning1, Vorderingsstaat1,
-                       Betalingsprognose1})
+    for (QAction* a : {Opslaan1, OpslaanAls1, projectSluiten1, Projectschermen1->menuAction(),
+                       Calculatiemodule1, Projectopdrachten1, Organogrammaker1, Uittrekstaten1,
+                       Planning1, Vorderingsstaat1, Betalingsprognose1})
         a->setEnabled(open);
     // "Extra modules" follows the rule but stays hidden.
     Extramodules1->menuAction()->setEnabled(open);
-    for (QToolButton* b : {opslaan_button, projectinfo_button, bijlagenscherm_button, documentenscherm_button,
-                           mirrorscherm_button, opdracht_menubutton, planning_menubutton})
+    for (QToolButton* b :
+         {opslaan_button, projectinfo_button, bijlagenscherm_button, documentenscherm_button,
+          mirrorscherm_button, opdracht_menubutton, planning_menubutton})
         b->setEnabled(open);
-    for (QAction* a : {Nieuw1, Onlangsgeopend1->menuAction(), Projectzoeken1, Profielen1->menuAction()})
+    for (QAction* a :
+         {Nieuw1, Onlangsgeopend1->menuAction(), Projectzoeken1, Profielen1->menuAction()})
         a->setEnabled(!open);
     new_button->setEnabled(!open);
-    Sluiten_menubutton->setToolTip(projectSluiten1->isEnabled() ? projectnaam + QStringLiteral(" sluiten")
-                                                                : QStringLiteral("Pellasto sluiten"));
+    Sluiten_menubutton->setToolTip(projectSluiten1->isEnabled()
+                                       ? projectnaam + QStringLiteral(" sluiten")
+                                       : QStringLiteral("Pellasto sluiten"));
 }
 
 void Tf_s::menus_geen_project()

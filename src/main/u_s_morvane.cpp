@@ -22,7 +22,7 @@ bool zoekAccount(CentralQuery& q, const QString& email, const QString& wachtwoor
     return q.open();
 }
 
-}  // namespace
+} // namespace
 
 bool Tf_s::centrale_verbinding_herstellen()
 {
@@ -63,7 +63,8 @@ bool Tf_s::controle_accountgegevens()
                        this);
     } else if (MyQuery1->recordCount() == 0) {
         Dialogs::information(
-            QStringLiteral("de contact email en/of het wachtwoord voor Morvane is niet correct"), this);
+            QStringLiteral("de contact email en/of het wachtwoord voor Morvane is niet correct"),
+            this);
     } else {
         MyQuery1->first();
         contractor_id = MyQuery1->asString(QStringLiteral("contractor_id"));

@@ -3,27 +3,33 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "common/tekst_datum.h"
 #include "dialogs.h"
 #include "localdatabase.h"
 #include "localquery.h"
 #include "profilefile.h"
-#include "projectlock.h"
 #include "project/u_projectinfo.h"
-#include "common/tekst_datum.h"
+#include "projectlock.h"
 #include "u_opslaanals.h"
 #include "u_s.h"
 
 bool Tf_s::accountcontrole()
 {
     ProfileFile algemeen(algemene_instellingen);
-    if (algemeen.readString(QStringLiteral("pellasto"), QStringLiteral("email")).trimmed().isEmpty()) {
-        Dialogs::plainInfo(QStringLiteral("U heeft uw contact email nog niet ingevoerd\n\rU kubt dit doen in de "
-                                          "algemene instellingen tab \"\" account instellingen\""));
+    if (algemeen.readString(QStringLiteral("pellasto"), QStringLiteral("email"))
+            .trimmed()
+            .isEmpty()) {
+        Dialogs::plainInfo(
+            QStringLiteral("U heeft uw contact email nog niet ingevoerd\n\rU kubt dit doen in de "
+                           "algemene instellingen tab \"\" account instellingen\""));
         return false;
     }
-    if (algemeen.readString(QStringLiteral("pellasto"), QStringLiteral("wachtwoord")).trimmed().isEmpty()) {
-        Dialogs::plainInfo(QStringLiteral("U heeft uw wachwoord nog niet ingevoerd\n\rU kubt dit doen in de "
-                                          "algemene instellingen tab \"\" account instellingen\""));
+    if (algemeen.readString(QStringLiteral("pellasto"), QStringLiteral("wachtwoord"))
+            .trimmed()
+            .isEmpty()) {
+        Dialogs::plainInfo(
+            QStringLiteral("U heeft uw wachwoord nog niet ingevoerd\n\rU kubt dit doen in de "
+                           "algemene instellingen tab \"\" account instellingen\""));
         return false;
     }
     return true;
@@ -38,13 +44,16 @@ bool Tf_s::vragenbestand_aanmaken(QString* fout)
     LocalDatabase vragen;
     if (!LocalDatabase::createDatabaseFile(pad, fout) || !vragen.open(pad, fout))
         return false;
-    const bool gelukt =
-        vragen.execAll({{QStringLiteral("CREATE TABLE \"tabsinfo\" (b7 string(4), b8 string(4), b9 string(4))"), {}, {}},
-                        {QStringLiteral("CREATE TABLE \"vragen\" (tabnaam string(60), n1 string(10), n2 string(10), "
-                                        "n3 string(10), keyveld AutoInc, vn_item integer, checked boolean, "
-                                        "num string(10), ref Memo, vraag Memo, steller Memo)"),
-                         {},
-                         {}}});
+    const bool gelukt = vragen.execAll(
+        {{QStringLiteral("CREATE TABLE \"tabsinfo\" (b7 string(4), b8 string(4), b9 string(4))"),
+          {},
+          {}},
+         {QStringLiteral(
+              "CREATE TABLE \"vragen\" (tabnaam string(60), n1 string(10), n2 string(10), "
+              "n3 string(10), keyveld AutoInc, vn_item integer, checked boolean, "
+              "num string(10), ref Memo, vraag Memo, steller Memo)"),
+          {},
+          {}}});
     if (!gelukt && fout)
         *fout = vragen.lastError();
     return gelukt;
@@ -56,7 +65,8 @@ void Tf_s::Nieuw1Click()
     if (!accountcontrole())
         return;
     if (!IsConnectedToInternet()) {
-        Dialogs::plainInfo(QStringLiteral("Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken"));
+        Dialogs::plainInfo(QStringLiteral(
+            "Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken"));
         return;
     }
     project_sluiten(QStringLiteral("project"));
@@ -78,7 +88,8 @@ void Tf_s::Nieuw1Click()
     schermcaption_aanpassen(projectnaam);
     QString fout;
     if (!vragenbestand_aanmaken(&fout))
-        Dialogs::error(QStringLiteral("Het vragenbestand kon niet aangemaakt worden:\n\r") + fout, this);
+        Dialogs::error(QStringLiteral("Het vragenbestand kon niet aangemaakt worden:\n\r") + fout,
+                       this);
     database_initialiseren(projectbestand);
     // The new project is held against other users like an opened one.
     auto slot = std::make_unique<ProjectLock>();
@@ -88,7 +99,9 @@ void Tf_s::Nieuw1Click()
 
 void Tf_s::OpslaanAls1Click()
 {
-    if (Dialogs::question(QStringLiteral("Wilt U eerst het geopende project onder zijn eigen naam opslaan?"), this))
+    if (Dialogs::question(
+            QStringLiteral("Wilt U eerst het geopende project onder zijn eigen naam opslaan?"),
+            this))
         project_opslaan();
     f_opslaanals = new Tf_opslaanals(this);
     Dialogs::execModal(f_opslaanals);

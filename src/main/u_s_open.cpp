@@ -1,5 +1,6 @@
 // Opening a project: lock it against other users, read every project table into the
 // resident screens, check the registration on the central server and switch the menus.
+#include "zandloper.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,15 +21,6 @@
 #include "project/u_projectinfo.h"
 #include "projectlock.h"
 #include "u_s.h"
-
-namespace {
-
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 void Tf_s::projectmenuitemClick(const QString& hint)
 {
@@ -52,9 +44,11 @@ void Tf_s::Projectzoeken1Click()
     if (!browse.Execute())
         return;
     projectmap = QDir::cleanPath(browse.Folder);
-    projectbestand = QDir(projectmap).filePath(QFileInfo(projectmap).fileName() + QStringLiteral(".pdb"));
+    projectbestand =
+        QDir(projectmap).filePath(QFileInfo(projectmap).fileName() + QStringLiteral(".pdb"));
     if (!QFileInfo::exists(projectbestand)) {
-        Dialogs::error(QStringLiteral("Pellasto kan het bestand ") + projectbestand + QStringLiteral(" niet vinden"),
+        Dialogs::error(QStringLiteral("Pellasto kan het bestand ") + projectbestand +
+                           QStringLiteral(" niet vinden"),
                        this);
         return;
     }
@@ -70,8 +64,9 @@ bool Tf_s::project_openen(const QString& pad)
     // 1. Building types.
     const QString bouwtypes = QDir(profielmap).filePath(QStringLiteral("data/bouwtypes.dba"));
     if (!QFileInfo::exists(bouwtypes))
-        Dialogs::plainInfo(QStringLiteral("Pellasto kan het bouwtypesbestand niet vinden\n\rU kunt het aanmaken in "
-                                          "de algemene instellingen, tab \"dataopslag\""));
+        Dialogs::plainInfo(QStringLiteral(
+            "Pellasto kan het bouwtypesbestand niet vinden\n\rU kunt het aanmaken in "
+            "de algemene instellingen, tab \"dataopslag\""));
     else
         f_projectinfo->bouwtypebox_vullen(bouwtypes);
     // 2-3. The project database.
@@ -114,7 +109,9 @@ bool Tf_s::project_openen(const QString& pad)
         // 8. Tender result, with names and places from the address book of the register.
         ListBox1 << QStringLiteral("uitslag");
         f_projectinfo->uitslag_inlezen(
-            *ACRDatabase1, tekst::geschoonde(QDir(profielmap).filePath(QStringLiteral("data/projectenbestand.dba"))));
+            *ACRDatabase1,
+            tekst::geschoonde(
+                QDir(profielmap).filePath(QStringLiteral("data/projectenbestand.dba"))));
         // 9. Planning dates.
         ListBox1 << QStringLiteral("planningsdata");
         f_projectinfo->planningsdata_inlezen(*ACRDatabase1);

@@ -24,7 +24,8 @@ bool Tf_s::initpdf(const QString& bestand)
     PdfOutput::prepare(bestand, true);
     QString map = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     QDir().mkpath(map);
-    pdf_ini = QDir(map).filePath(QStringLiteral("pellasto-pdf-%1.ini").arg(QCoreApplication::applicationPid()));
+    pdf_ini = QDir(map).filePath(
+        QStringLiteral("pellasto-pdf-%1.ini").arg(QCoreApplication::applicationPid()));
     ProfileFile instellingen(pdf_ini);
     instellingen.eraseSection(QStringLiteral("PDF printer"));
     for (const auto& [naam, waarde] : PdfOutput::settings().entries())

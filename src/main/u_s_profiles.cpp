@@ -21,7 +21,7 @@ QString inMap(const QString& map, const QString& naam)
     return QDir(map).filePath(naam);
 }
 
-}  // namespace
+} // namespace
 
 void Tf_s::lees_maak_instellingenfiles()
 {
@@ -124,7 +124,8 @@ void Tf_s::menu_onlangs_geopende_projecten_aanpassen(const QString& pad, const Q
             lijst.append(regel);
         }
     }
-    const int n = qMin(profiel.readInteger(lokaal, QStringLiteral("maxprojecten"), 3), int(lijst.size()));
+    const int n =
+        qMin(profiel.readInteger(lokaal, QStringLiteral("maxprojecten"), 3), int(lijst.size()));
 
     for (QAction* a : Onlangsgeopend1->actions()) {
         Onlangsgeopend1->removeAction(a);
@@ -140,7 +141,8 @@ void Tf_s::menu_onlangs_geopende_projecten_aanpassen(const QString& pad, const Q
         a->setToolTip(projectPad);
         a->setStatusTip(projectPad);
         a->setEnabled(QFileInfo::exists(projectPad));
-        connect(a, &QAction::triggered, this, [this, projectPad] { projectmenuitemClick(projectPad); });
+        connect(a, &QAction::triggered, this,
+                [this, projectPad] { projectmenuitemClick(projectPad); });
         profiel.writeString(sectie, projectNaam, projectPad);
     }
     menu_hoogte_instellen();
@@ -151,8 +153,9 @@ void Tf_s::monitor_instellen()
     ProfileFile profiel(persoonlijke_instellingen);
     if (!profiel.sectionExists(QStringLiteral("Position")))
         return;
-    const QRect scherm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                          : QRect(0, 0, 1024, 768);
+    const QRect scherm = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->geometry()
+                             : QRect(0, 0, 1024, 768);
     const QString p = QStringLiteral("Position");
     setGeometry(profiel.readInteger(p, QStringLiteral("Left"), 0),
                 profiel.readInteger(p, QStringLiteral("Top"), 0),
@@ -164,7 +167,8 @@ void Tf_s::Timer1Timer()
 {
     Timer1->stop();
     const QList<QScreen*> schermen = QGuiApplication::screens();
-    const QRect werk = schermen.isEmpty() ? QRect(0, 0, 1024, 768) : schermen.first()->availableGeometry();
+    const QRect werk =
+        schermen.isEmpty() ? QRect(0, 0, 1024, 768) : schermen.first()->availableGeometry();
     ProfileFile profiel(persoonlijke_instellingen);
     const QString p = QStringLiteral("Position");
     setGeometry(profiel.readInteger(p, QStringLiteral("Left"), werk.left()),

@@ -1,19 +1,20 @@
 // Closing a project: offer to save it, release it and empty the resident screens so that
 // nothing of it shows, or is saved, in the next project.
 #include "comparison/u_mirror.h"
+#include "dialogs.h"
 #include "documents/u_bijlagenscherm.h"
 #include "documents/u_documentenscherm.h"
 #include "localdatabase.h"
 #include "localquery.h"
 #include "project/u_projectinfo.h"
 #include "projectlock.h"
-#include "dialogs.h"
 #include "u_s.h"
 
 void Tf_s::projectSluiten1Click()
 {
-    if (Dialogs::question(QStringLiteral("Moet het project opgeslagen worden?"), this) && !project_opslaan())
-        return;  // a failed save keeps the project open
+    if (Dialogs::question(QStringLiteral("Moet het project opgeslagen worden?"), this) &&
+        !project_opslaan())
+        return; // a failed save keeps the project open
     project_sluiten(QStringLiteral("project"));
     ACRQuery1->close();
     ACRQuery1->clear();

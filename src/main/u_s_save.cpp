@@ -2,6 +2,7 @@
 // register, the attachment copies and every project table, then the archive of the quote
 // comparisons. The project database is written in one transaction, so a failure or a crash
 // leaves it as it was before the save or as it is after it, never half-written.
+#include "zandloper.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,15 +21,6 @@
 #include "systemlocale.h"
 #include "u_s.h"
 
-namespace {
-
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
-
 QString Tf_s::backupnaam() const
 {
     // The stamp is the short date and the long time of the locale, without "/" or ":" so
@@ -37,8 +29,9 @@ QString Tf_s::backupnaam() const
     QString stempel = nu.date().toString(SystemLocale::shortDateFormat()) + QLatin1Char(' ') +
                       nu.time().toString(SystemLocale::longTimeFormat());
     stempel.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QDir(projectmap).filePath(tekst::windowsnaam(projectnaam) + QLatin1Char(' ') + stempel +
-                                     QStringLiteral(".bak"));
+    return QDir(projectmap)
+        .filePath(tekst::windowsnaam(projectnaam) + QLatin1Char(' ') + stempel +
+                  QStringLiteral(".bak"));
 }
 
 bool Tf_s::backup_maken()
@@ -62,28 +55,34 @@ void Tf_s::tempdir_leegmaken()
     QDir temp(QDir(AppPaths::programFolder()).filePath(QStringLiteral("temp")));
     if (temp.exists())
         temp.removeRecursively();
-    if (temp.exists() && !temp.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        Dialogs::information(QStringLiteral("Pellasto kon de map \\Pellasto|temp\\ niet leegmaken\n\rhet inlezen "
-                                            "van een tradbegroting zal daarom foutmelingen geven\n\rU dient deze "
-                                            "map eerst handmatig leeg te maken voordat U een begroting kunt "
-                                            "openen"),
-                             this);
+    if (temp.exists() &&
+        !temp.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        Dialogs::information(
+            QStringLiteral("Pellasto kon de map \\Pellasto|temp\\ niet leegmaken\n\rhet inlezen "
+                           "van een tradbegroting zal daarom foutmelingen geven\n\rU dient deze "
+                           "map eerst handmatig leeg te maken voordat U een begroting kunt "
+                           "openen"),
+            this);
 }
 
 bool Tf_s::gegevens_naar_projectenbestand()
 {
-    const QString registerbestand = QDir(profielmap).filePath(QStringLiteral("data/projectenbestand.dba"));
+    const QString registerbestand =
+        QDir(profielmap).filePath(QStringLiteral("data/projectenbestand.dba"));
     if (!QFileInfo::exists(registerbestand)) {
-        Dialogs::plainInfo(QStringLiteral("er is geen projectenbestand aanwezig\n\rU kunt dit aanmaken in de "
-                                          "algemene instellingen tab \"dataopslag\""));
+        Dialogs::plainInfo(
+            QStringLiteral("er is geen projectenbestand aanwezig\n\rU kunt dit aanmaken in de "
+                           "algemene instellingen tab \"dataopslag\""));
         return true;
     }
     QString fout;
     if (!database_initialiseren(registerbestand) ||
         !f_projectinfo->gegevens_naar_projectenbestand(*ACRDatabase1, &fout)) {
-        Dialogs::error(QStringLiteral("De gegevens konden niet in het projectenbestand opgeslagen worden:\n\r") +
-                           (fout.isEmpty() ? ACRDatabase1->lastError() : fout),
-                       this);
+        Dialogs::error(
+            QStringLiteral(
+                "De gegevens konden niet in het projectenbestand opgeslagen worden:\n\r") +
+                (fout.isEmpty() ? ACRDatabase1->lastError() : fout),
+            this);
         return false;
     }
     return true;
@@ -104,8 +103,8 @@ bool Tf_s::project_opslaan(QString* fout)
     }
     // 3. Documents grid file.
     QString melding;
-    if (!f_documentenscherm->gridbestand_opslaan(QDir(projectmap).filePath(projectnaam + QStringLiteral(".dat")),
-                                                 &melding)) {
+    if (!f_documentenscherm->gridbestand_opslaan(
+            QDir(projectmap).filePath(projectnaam + QStringLiteral(".dat")), &melding)) {
         Dialogs::error(melding, this);
         if (fout)
             *fout = melding;
@@ -126,7 +125,8 @@ bool Tf_s::project_opslaan(QString* fout)
     // 7. Back to the project database.
     if (!database_initialiseren(projectbestand)) {
         melding = ACRDatabase1->lastError();
-        Dialogs::error(QStringLiteral("Het project kon niet opgeslagen worden:\n\r") + melding, this);
+        Dialogs::error(QStringLiteral("Het project kon niet opgeslagen worden:\n\r") + melding,
+                       this);
         if (fout)
             *fout = melding;
         return false;
@@ -135,9 +135,11 @@ bool Tf_s::project_opslaan(QString* fout)
     QStringList mislukt;
     f_bijlagenscherm->bestanden_bijlagenscherm_opslaan(projectmap, mislukt);
     if (!mislukt.isEmpty())
-        Dialogs::error(QStringLiteral("De volgende bijlagen konden niet naar de projectmap gekopieerd worden:\n\r") +
-                           mislukt.join(QStringLiteral("\n\r")),
-                       this);
+        Dialogs::error(
+            QStringLiteral(
+                "De volgende bijlagen konden niet naar de projectmap gekopieerd worden:\n\r") +
+                mislukt.join(QStringLiteral("\n\r")),
+            this);
     // 9-14. Every project table in one transaction.
     {
         LocalDatabase::Transaction transactie(*ACRDatabase1);
@@ -146,14 +148,17 @@ bool Tf_s::project_opslaan(QString* fout)
                             f_projectinfo->planningsdata_opslaan(*ACRDatabase1, &melding) &&
                             f_bijlagenscherm->bijlagenscherm_opslaan(*ACRDatabase1, &melding) &&
                             f_documentenscherm->documentenscherm_opslaan(*ACRDatabase1, &melding) &&
-                            f_mirror->mirrorscherm_opslaan(*ACRDatabase1, &melding) && transactie.commit();
+                            f_mirror->mirrorscherm_opslaan(*ACRDatabase1, &melding) &&
+                            transactie.commit();
         if (!gelukt) {
             transactie.rollback();
             if (melding.isEmpty())
                 melding = ACRDatabase1->lastError();
-            Dialogs::error(QStringLiteral("Het project kon niet opgeslagen worden; het project is niet gewijzigd:\n\r") +
-                               melding,
-                           this);
+            Dialogs::error(
+                QStringLiteral(
+                    "Het project kon niet opgeslagen worden; het project is niet gewijzigd:\n\r") +
+                    melding,
+                this);
             if (fout)
                 *fout = melding;
             return false;
@@ -161,9 +166,11 @@ bool Tf_s::project_opslaan(QString* fout)
     }
     // 15. Archive of the quote comparisons in the projects register.
     if (!f_mirror->Alleoffertevergelijkingen1Click(&melding))
-        Dialogs::error(QStringLiteral("Het archief van de offertevergelijkingen kon niet bijgewerkt worden:\n\r") +
-                           melding,
-                       this);
+        Dialogs::error(
+            QStringLiteral(
+                "Het archief van de offertevergelijkingen kon niet bijgewerkt worden:\n\r") +
+                melding,
+            this);
     ACRQuery1->close();
     ACRQuery1->clear();
     ACRDatabase1->close();

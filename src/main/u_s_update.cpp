@@ -30,7 +30,8 @@ void Tf_s::updates_kontrole()
     IdFTP1->setAccount(account);
     IdFTP1->setConnectTimeout(15000);
     if (!IdFTP1->connectToHost()) {
-        Dialogs::error(QStringLiteral("Pellasto kan geen verbinding maken met de ftp server"), this);
+        Dialogs::error(QStringLiteral("Pellasto kan geen verbinding maken met de ftp server"),
+                       this);
         return;
     }
     struct Afsluiten {
@@ -60,11 +61,13 @@ void Tf_s::updates_kontrole()
     }
     if (aantal == 0)
         return;
-    if (!Dialogs::question(QStringLiteral("er zijn updates voor Pellasto.\n\rwilt U deze installeren?"), this))
+    if (!Dialogs::question(
+            QStringLiteral("er zijn updates voor Pellasto.\n\rwilt U deze installeren?"), this))
         return;
 
     QStringList mislukt;
-    if (!IdFTP1->downloadToFile(QStringLiteral("revisie.txt"), QDir(programmamap).filePath(QStringLiteral("revisie.txt"))))
+    if (!IdFTP1->downloadToFile(QStringLiteral("revisie.txt"),
+                                QDir(programmamap).filePath(QStringLiteral("revisie.txt"))))
         mislukt << QStringLiteral("revisie.txt: ") + IdFTP1->lastError();
     for (const pu::Regel& r : regels) {
         if (r.bestand == pu::programmaNaam())
@@ -87,15 +90,17 @@ void Tf_s::updates_kontrole()
         }
     }
     for (const pu::Regel& r : regels) {
-        if (r.bestand != pu::programmaNaam() || !QFileInfo::exists(programma) || !pu::verouderd(programma, r.datum))
+        if (r.bestand != pu::programmaNaam() || !QFileInfo::exists(programma) ||
+            !pu::verouderd(programma, r.datum))
             continue;
         if (!IdFTP1->downloadToFile(r.bestand, pu::nieuweVersie(programmamap))) {
             mislukt << r.bestand + QStringLiteral(": ") + IdFTP1->lastError();
             continue;
         }
-        Dialogs::information(QStringLiteral("Er is een nieuwe versie van Pellasto opgehaald\n\r"
-                                            "deze wordt gebruikt vanaf de volgende start van Pellasto"),
-                             this);
+        Dialogs::information(
+            QStringLiteral("Er is een nieuwe versie van Pellasto opgehaald\n\r"
+                           "deze wordt gebruikt vanaf de volgende start van Pellasto"),
+            this);
     }
     if (!mislukt.isEmpty())
         Dialogs::error(QStringLiteral("De volgende bestanden konden niet bijgewerkt worden:\n\r") +

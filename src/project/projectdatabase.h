@@ -19,4 +19,4 @@ bool aanmaken(LocalDatabase& db, const QString& pad, QString* fout = nullptr);
 // Adds the contractor-link table to a project database made before it existed.
 bool controleer_tabel_aannemers(LocalDatabase& db, QString* fout = nullptr);
 
-}  // namespace projectdatabase
+} // namespace projectdatabase

@@ -2,6 +2,7 @@
 // the project (folder, database, registration on the central server, first
 // record, mail templates and question database) and saves it through the main
 // window's save road; in open-project mode it saves the open project.
+#include "zandloper.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,13 +19,6 @@
 #include "u_projectinfo.h"
 
 namespace {
-
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-    Zandloper(const Zandloper&) = delete;
-    Zandloper& operator=(const Zandloper&) = delete;
-};
 
 bool leegOfNul(const QString& tekst)
 {

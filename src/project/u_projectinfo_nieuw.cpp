@@ -1,6 +1,7 @@
 // The project information screen in new-project mode: the defaults of a new project, the
 // checks before it is made, the contractor number and the registration on the central server,
 // the project folder and the first project record.
+#include "zandloper.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,16 +25,6 @@
 #include "systemlocale.h"
 #include "u_projectinfo.h"
 
-namespace {
-
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-    Zandloper(const Zandloper&) = delete;
-    Zandloper& operator=(const Zandloper&) = delete;
-};
-
-} // namespace
 
 void Tf_projectinfo::nieuwProjectModus()
 {

@@ -1,5 +1,6 @@
 // The general settings screen: loading its sections from the general profile file and
 // saving them back.
+#include "zandloper.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +27,6 @@ const QString word = QStringLiteral("word");
 const QString tabsfont = QStringLiteral("aktiviteittabsfont");
 
 const char* const bedrijfssleutels[] = {"adres", "postcode", "plaats", "telefoon", "email", "kvk"};
-
-// Restores the cursor when a block ends, also when it ends early.
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
 
 // Writes the entries of a save and remembers whether one failed. An entry that already reads
 // back as the value is left alone, so that a save without changes leaves the file as it is.

@@ -1,3 +1,4 @@
+#include "zandloper.h"
 #include "u_standaardprofiel_aanmaken.h"
 
 #include <QApplication>
@@ -26,11 +27,6 @@ Tf_standaardprofiel_aanmaken* f_standaardprofiel_aanmaken = nullptr;
 using profielpaden::inMap;
 
 namespace {
-
-struct Zandloper {
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-};
 
 // Copies a file over any file of that name; a missing source is passed over.
 void kopieer(const QString& van, const QString& naar)

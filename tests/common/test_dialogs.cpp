@@ -32,7 +32,7 @@ struct NaamDialoog {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(NaamDialoog, RefusesEmptyReservedAndExistingNames)
 {

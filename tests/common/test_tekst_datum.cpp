@@ -18,7 +18,8 @@ TEST(QuoteEscaping, RoundTripAndStoredMarker)
 TEST(NameCleaning, RemovesForbiddenCharactersAndTrims)
 {
     EXPECT_EQ(windowsnaam(QStringLiteral(" Bouw: fase 1/2 #3 ")), QStringLiteral("Bouw fase 12 3"));
-    EXPECT_EQ(windowsnaam(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j#k")), QStringLiteral("abcdefghijk"));
+    EXPECT_EQ(windowsnaam(QStringLiteral("a\\b/c:d*e?f\"g<h>i|j#k")),
+              QStringLiteral("abcdefghijk"));
     EXPECT_EQ(windowsnaam(QStringLiteral("\t villa \r\n")), QStringLiteral("villa"));
 }
 
@@ -55,7 +56,8 @@ TEST(DateConversion, StoredToSystemFormats)
     for (const Case& c : cases) {
         const QString f = QString::fromUtf8(c.format);
         EXPECT_EQ(converteer_naar_systemdatum(c.stored, f), QString::fromUtf8(c.plain)) << c.format;
-        EXPECT_EQ(converteer_vol_naar_systemdatum(c.stored, f), QString::fromUtf8(c.full)) << c.format;
+        EXPECT_EQ(converteer_vol_naar_systemdatum(c.stored, f), QString::fromUtf8(c.full))
+            << c.format;
     }
 }
 

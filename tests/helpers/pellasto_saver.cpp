@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: pellasto_saver <program folder> <project database> <first version>\n");
+        std::fprintf(stderr,
+                     "usage: pellasto_saver <program folder> <project database> <first version>\n");
         return 2;
     }
     const QString programmamap = QString::fromLocal8Bit(argv[1]);

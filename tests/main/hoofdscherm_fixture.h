@@ -37,18 +37,25 @@ protected:
     {
         const QString root = qEnvironmentVariable("PELLASTO_TEST_FTP_ROOT");
         if (root.isEmpty()) {
-            omgeving.push_back(std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_HOST", "127.0.0.1"));
-            omgeving.push_back(std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_PORT", "1"));
+            omgeving.push_back(
+                std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_HOST", "127.0.0.1"));
+            omgeving.push_back(
+                std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_PORT", "1"));
             return;
         }
-        updatemap = QStringLiteral("/updates-%1-%2").arg(QCoreApplication::applicationPid()).arg(++teller());
+        updatemap = QStringLiteral("/updates-%1-%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(++teller());
         QDir().mkpath(root + updatemap);
         schrijf(root + updatemap + "/update_files.dat", "3,1\r\ncw 0,64\r\ncw 1,64\r\ncw 2,64\r\n"
-                                                          "0,0,bestand\r\n1,0,datum\r\n2,0,map\r\n");
-        omgeving.push_back(
-            std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_FOLDER", updatemap.toUtf8()));
+                                                        "0,0,bestand\r\n1,0,datum\r\n2,0,map\r\n");
+        omgeving.push_back(std::make_unique<TestEnv::EnvOverride>("PELLASTO_UPDATE_FTP_FOLDER",
+                                                                  updatemap.toUtf8()));
     }
-    QString updateRoot() const { return qEnvironmentVariable("PELLASTO_TEST_FTP_ROOT") + updatemap; }
+    QString updateRoot() const
+    {
+        return qEnvironmentVariable("PELLASTO_TEST_FTP_ROOT") + updatemap;
+    }
     static int& teller()
     {
         static int n = 0;

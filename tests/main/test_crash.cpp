@@ -18,9 +18,10 @@ int versieVan(const QString& pad, QString& uitleg)
         return -1;
     const QRegularExpression mark(QStringLiteral("v(\\d+)"));
     QList<int> gevonden;
-    const QStringList vragen = {"select projectno as x from projectinfo", "select naam as x from uitslag",
-                                "select memo as x from planningsdetails", "select data as x from bijlagenscherm",
-                                "select data as x from documentenscherm", "select data_spiegel as x from mirror"};
+    const QStringList vragen = {
+        "select projectno as x from projectinfo", "select naam as x from uitslag",
+        "select memo as x from planningsdetails", "select data as x from bijlagenscherm",
+        "select data as x from documentenscherm", "select data_spiegel as x from mirror"};
     for (const QString& vraag : vragen) {
         LocalQuery q(db);
         q.add(vraag);
@@ -42,7 +43,7 @@ int versieVan(const QString& pad, QString& uitleg)
     return gevonden.first();
 }
 
-}  // namespace
+} // namespace
 
 // A second program saves the project over and over and is killed at random moments; after
 // each kill the project opens and every table holds the same saved version.

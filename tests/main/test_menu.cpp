@@ -28,13 +28,13 @@ QStringList teksten(QMenu* m)
     return uit;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(HoofdschermTest, MenuStateFollowsWhetherAProjectIsOpen)
 {
     Tf_s& s = maak();
-    for (const char* naam : {"Opslaan1", "OpslaanAls1", "projectSluiten1", "Organogrammaker1", "Planning1",
-                             "Projectopdrachten1"})
+    for (const char* naam : {"Opslaan1", "OpslaanAls1", "projectSluiten1", "Organogrammaker1",
+                             "Planning1", "Projectopdrachten1"})
         EXPECT_FALSE(actie(s, naam)->isEnabled()) << naam;
     EXPECT_FALSE(s.Projectschermen1->menuAction()->isEnabled());
     for (const char* naam : {"Nieuw1", "Projectzoeken1"})
@@ -46,7 +46,8 @@ TEST_F(HoofdschermTest, MenuStateFollowsWhetherAProjectIsOpen)
 
     s.projectnaam = "Villa";
     s.stand_menuitems_aanpassen(true);
-    for (const char* naam : {"Opslaan1", "OpslaanAls1", "projectSluiten1", "Organogrammaker1", "Planning1"})
+    for (const char* naam :
+         {"Opslaan1", "OpslaanAls1", "projectSluiten1", "Organogrammaker1", "Planning1"})
         EXPECT_TRUE(actie(s, naam)->isEnabled()) << naam;
     EXPECT_TRUE(s.Projectschermen1->menuAction()->isEnabled());
     EXPECT_FALSE(actie(s, "Nieuw1")->isEnabled());
@@ -59,8 +60,9 @@ TEST_F(HoofdschermTest, EntriesThatAreNeverOfferedStayHidden)
     Tf_s& s = maak();
     EXPECT_FALSE(s.Extramodules1->menuAction()->isVisible());
     EXPECT_FALSE(s.Profielen1->menuAction()->isVisible());
-    for (const char* naam : {"Uittrekstaten1", "Calculatiemodule1", "Onderaannemersbestandconversie1",
-                             "Onderaannemersbestandchecken1", "Emailsturen1", "Openrevisiebestand1"}) {
+    for (const char* naam :
+         {"Uittrekstaten1", "Calculatiemodule1", "Onderaannemersbestandconversie1",
+          "Onderaannemersbestandchecken1", "Emailsturen1", "Openrevisiebestand1"}) {
         EXPECT_FALSE(actie(s, naam)->isVisible()) << naam;
         EXPECT_FALSE(actie(s, naam)->isEnabled()) << naam;
     }
@@ -87,12 +89,14 @@ TEST_F(HoofdschermTest, LauncherPreconditionsAreTold)
     } gevallen[] = {
         {[&] { s.Projecteninformatie2Click(); }, "er zijn nog geen projecten aanwezig"},
         {[&] { s.Jaaroverzichten1Click(); }, "er zijn nog geen projecten aanwezig"},
-        {[&] { s.Organogrammaker1Click(); },
-         "er is nog geen onderaannemersbestand gekoppeld\n\rU kunt dit doen in de algemene instellingen tab "
-         "dataopslag"},
-        {[&] { s.Monitorselectie1Click(); }, "Er is maar één monitor aanwezig\n\rU kunt geen andere selecteren"},
+        {[&] { s.Organogrammaker1Click(); }, "er is nog geen onderaannemersbestand gekoppeld\n\rU "
+                                             "kunt dit doen in de algemene instellingen tab "
+                                             "dataopslag"},
+        {[&] { s.Monitorselectie1Click(); },
+         "Er is maar één monitor aanwezig\n\rU kunt geen andere selecteren"},
         {[&] { s.Instructies_itemClick("&de calculatieplanning.pdf"); },
-         "Pellasto kan het bestand " + QDir(AppPaths::programFolder()).filePath("help/de calculatieplanning.pdf") +
+         "Pellasto kan het bestand " +
+             QDir(AppPaths::programFolder()).filePath("help/de calculatieplanning.pdf") +
              " niet vinden"},
         {[&] {
              Script::answerPath(programmamap.path());
@@ -118,7 +122,8 @@ TEST_F(HoofdschermTest, LauncherPreconditionsAreTold)
     s.algemene_instellingen.clear();
     s.Algemeneinstellingen1Click();
     ASSERT_EQ(Script::messages().size(), 1);
-    EXPECT_TRUE(Script::messages().first().startsWith("er is geen algemene instellingenbestand gekoppeld"));
+    EXPECT_TRUE(
+        Script::messages().first().startsWith("er is geen algemene instellingenbestand gekoppeld"));
 }
 
 TEST_F(HoofdschermTest, LaunchersOpenTheirScreens)
@@ -134,7 +139,8 @@ TEST_F(HoofdschermTest, LaunchersOpenTheirScreens)
     s.Normenbestand1Click();
     s.Info1Click();
     s.Calculatieplanning1Click();
-    EXPECT_EQ(Script::forms(), (QStringList{"prijzenbestand", "normenbestand", "infoscherm", "Calculatieplanning"}));
+    EXPECT_EQ(Script::forms(),
+              (QStringList{"prijzenbestand", "normenbestand", "infoscherm", "Calculatieplanning"}));
     EXPECT_TRUE(normknopVerborgen);
     Script::setFormHandler(nullptr);
 }
@@ -153,7 +159,8 @@ TEST_F(HoofdschermTest, TemplateMenusAreBuiltEditedAndDeletedByStoredName)
         ASSERT_TRUE(db.open(bestand));
         ASSERT_TRUE(db.exec("CREATE TABLE onderleggers (naam string(50), data Memo)"));
         for (const char* n : {"woningbouw", "utiliteit"})
-            ASSERT_TRUE(db.exec("insert into onderleggers (naam) values (?)", {QString::fromUtf8(n)}));
+            ASSERT_TRUE(
+                db.exec("insert into onderleggers (naam) values (?)", {QString::fromUtf8(n)}));
     }
     s.maak_onderlegger_menu();
     EXPECT_EQ(teksten(s.Aanpassen1), (QStringList{"woningbouw", "utiliteit"}));
@@ -176,16 +183,20 @@ TEST_F(HoofdschermTest, NewProjectNeedsTheAccountAndInternet)
     Tf_s& s = maak();
     s.Nieuw1Click();
     ASSERT_EQ(Script::messages().size(), 1);
-    EXPECT_TRUE(Script::messages().first().startsWith("U heeft uw contact email nog niet ingevoerd\n\r"));
+    EXPECT_TRUE(
+        Script::messages().first().startsWith("U heeft uw contact email nog niet ingevoerd\n\r"));
     ProfileFile(s.algemene_instellingen).writeString("pellasto", "email", "calculatie@bouw.nl");
     Script::reset();
     s.Nieuw1Click();
     ASSERT_EQ(Script::messages().size(), 1);
-    EXPECT_TRUE(Script::messages().first().startsWith("U heeft uw wachwoord nog niet ingevoerd\n\r"));
+    EXPECT_TRUE(
+        Script::messages().first().startsWith("U heeft uw wachwoord nog niet ingevoerd\n\r"));
     ProfileFile(s.algemene_instellingen).writeString("pellasto", "wachtwoord", "geheim");
     Network::setOverride(false);
     Script::reset();
     s.Nieuw1Click();
-    EXPECT_EQ(Script::messages(), QStringList{"Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken"});
+    EXPECT_EQ(
+        Script::messages(),
+        QStringList{"Er is geen internetverbinding\n\rU kunt geen nieuwe projecten aanmaken"});
     EXPECT_TRUE(Script::forms().isEmpty());
 }

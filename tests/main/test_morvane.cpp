@@ -12,7 +12,7 @@ const QString juistEmail = QStringLiteral("calculatie@bouwbedrijf-test.nl");
 // values find it.
 const QString juistWachtwoord = QStringLiteral("Bou\"w#@2024!");
 
-}  // namespace
+} // namespace
 
 class MorvaneTest : public HoofdschermTest {
 protected:
@@ -57,8 +57,9 @@ TEST_F(MorvaneTest, MissingAccountAsksForItBeforeAnyQuery)
     account(QString(), juistWachtwoord);
     f.morvane_buttonClick();
     ASSERT_EQ(Script::messages().size(), 1);
-    EXPECT_TRUE(Script::messages().first().startsWith(
-        "U heeft de inloggegevens voor Morvane nog niet ingevoerd in de algemene instellingen\n\r"));
+    EXPECT_TRUE(
+        Script::messages().first().startsWith("U heeft de inloggegevens voor Morvane nog niet "
+                                              "ingevoerd in de algemene instellingen\n\r"));
     EXPECT_EQ(Script::shown().first().caption, "informatie");
     EXPECT_TRUE(f.contractor_id.isEmpty());
 }
@@ -86,6 +87,7 @@ TEST_F(MorvaneTest, UnreachableServerIsToldAndTheStartDoesNotWait)
     f.FormActivate();
     EXPECT_TRUE(Script::messages().isEmpty());
     f.morvane_buttonClick();
-    EXPECT_EQ(Script::messages(), QStringList{"er kon geen verbinding gemaakt worden met de server,\n\r"
-                                              "controleer de internetverbinding"});
+    EXPECT_EQ(Script::messages(),
+              QStringList{"er kon geen verbinding gemaakt worden met de server,\n\r"
+                          "controleer de internetverbinding"});
 }

@@ -51,15 +51,17 @@ TEST_F(ProjectTest, OpeningFillsEveryResidentScreen)
     EXPECT_TRUE(f_s->projectSluiten1->isEnabled());
     EXPECT_FALSE(f_s->Nieuw1->isEnabled());
     EXPECT_EQ(f_s->ListBox1,
-              (QStringList{"projectinformatie", "uitslag", "planningsdata", "bijlagenscherm", "offertevergelijkingen",
-                           "documentenscherm", "database initialiseren", "memos", "check projectaanwezigheid"}));
+              (QStringList{"projectinformatie", "uitslag", "planningsdata", "bijlagenscherm",
+                           "offertevergelijkingen", "documentenscherm", "database initialiseren",
+                           "memos", "check projectaanwezigheid"}));
 }
 
 TEST_F(ProjectTest, AProjectOpenInAnotherProgramIsRefusedAndNothingIsRead)
 {
     const QString pad = maakVoorbeeldproject();
     QProcess ander;
-    ander.start(QStringLiteral(PELLASTO_BINARY_DIR "/bin/pellasto_lockholder"), {QFileInfo(pad).absolutePath()});
+    ander.start(QStringLiteral(PELLASTO_BINARY_DIR "/bin/pellasto_lockholder"),
+                {QFileInfo(pad).absolutePath()});
     ASSERT_TRUE(ander.waitForReadyRead(5000));
     ASSERT_EQ(ander.readAllStandardOutput().trimmed(), "locked");
 

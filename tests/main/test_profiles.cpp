@@ -14,7 +14,7 @@ QStringList menuTeksten(QMenu* m)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class RecenteProjecten : public HoofdschermTest {
 protected:
@@ -25,7 +25,10 @@ protected:
         schrijf(p, "db");
         return p;
     }
-    QStringList sectie() { return ProfileFile(persoonlijk()).readSection("standaardprofiel_projecten"); }
+    QStringList sectie()
+    {
+        return ProfileFile(persoonlijk()).readSection("standaardprofiel_projecten");
+    }
 };
 
 TEST_F(RecenteProjecten, MostRecentFirstAndCutToMaxprojecten)

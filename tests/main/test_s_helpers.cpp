@@ -44,7 +44,7 @@ MenuMaten meetMenu(Tf_s& s, const QByteArray& profiel)
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(HoofdschermTest, CaptionNameAndProfile)
 {

@@ -34,7 +34,7 @@ QStringList backups(const QString& map)
     return QDir(map).entryList({"*.bak"}, QDir::Files);
 }
 
-}  // namespace
+} // namespace
 
 class OpslaanTest : public ProjectTest {
 protected:
@@ -55,13 +55,15 @@ TEST_F(OpslaanTest, SavedProjectReopensWithEverything)
     ASSERT_TRUE(open(pad));
     wijzigAlles();
     QString fout;
-    ASSERT_TRUE(f_s->project_opslaan(&fout)) << fout.toStdString() << Script::messages().join("|").toStdString();
+    ASSERT_TRUE(f_s->project_opslaan(&fout))
+        << fout.toStdString() << Script::messages().join("|").toStdString();
     EXPECT_EQ(Script::messages(), QStringList());
     // A backup whose name holds no ":" or "/", and the register rows of the project.
     const QStringList b = backups(QFileInfo(pad).absolutePath());
     ASSERT_EQ(b.size(), 1);
     EXPECT_TRUE(b.first().startsWith("Villa Zonneveld "));
-    EXPECT_EQ(waarde(datapad("projectenbestand.dba"), "select project_no from projecten where project_id=?", {"77"}),
+    EXPECT_EQ(waarde(datapad("projectenbestand.dba"),
+                     "select project_no from projecten where project_id=?", {"77"}),
               "2026-099");
 
     f_s->project_sluiten("project");
@@ -70,7 +72,7 @@ TEST_F(OpslaanTest, SavedProjectReopensWithEverything)
     EXPECT_TRUE(mirror->mirrorlist.isEmpty());
     ASSERT_TRUE(open(pad));
     EXPECT_EQ(pi->Edit13->text(), "2026-099");
-    EXPECT_EQ(pi->uitslag->cell(1, 1), "Bouwbedrijf Noord");  // refreshed from the address book
+    EXPECT_EQ(pi->uitslag->cell(1, 1), "Bouwbedrijf Noord"); // refreshed from the address book
     EXPECT_EQ(pi->RichEditA->toPlainText(), "nieuwe notitie");
     EXPECT_EQ(bijlagen->gridlist[0]->cell(5, 10), "regel 1\r\nregel 2");
     EXPECT_EQ(mirror->mirrorlist[0]->cell(12, 11), "baksteen ~ rood");
@@ -84,7 +86,8 @@ TEST_F(OpslaanTest, AFailedSaveChangesNoProjectTable)
     {
         LocalDatabase db;
         ASSERT_TRUE(db.open(pad));
-        sql(db, "CREATE TRIGGER weiger BEFORE INSERT ON mirror BEGIN SELECT RAISE(ABORT, 'schijf vol'); END");
+        sql(db, "CREATE TRIGGER weiger BEFORE INSERT ON mirror BEGIN SELECT RAISE(ABORT, 'schijf "
+                "vol'); END");
     }
     ASSERT_TRUE(open(pad));
     wijzigAlles();
@@ -141,7 +144,8 @@ TEST_F(OpslaanTest, MissingLinkedAttachmentStopsTheSaveBeforeAnythingIsWritten)
     wijzigAlles();
     EXPECT_FALSE(f_s->project_opslaan());
     ASSERT_EQ(Script::messages().size(), 1);
-    EXPECT_EQ(Script::messages().first(), "Aan de tab tekeningen is geen bestand voor hele tab gekoppeld");
+    EXPECT_EQ(Script::messages().first(),
+              "Aan de tab tekeningen is geen bestand voor hele tab gekoppeld");
     EXPECT_TRUE(backups(QFileInfo(pad).absolutePath()).isEmpty());
     EXPECT_EQ(waarde(pad, "select projectno from projectinfo"), "2026-014");
 }
@@ -159,7 +163,7 @@ protected:
             dlg->aanmaken_buttonClick();
             return dlg->result();
         });
-        Script::answer(Answer::No);  // do not save the original first
+        Script::answer(Answer::No); // do not save the original first
         f_s->OpslaanAls1Click();
         Script::setFormHandler(nullptr);
     }
@@ -173,7 +177,8 @@ TEST_F(OpslaanAlsTest, CopyOpensOnItsOwnAndKeepsItsOwnRegisterRows)
     ASSERT_TRUE(open(pad));
     pi->oacode->setText("1");
     opslaanAls("Villa Zonneveld #2");
-    const QString kopie = QDir(profielmap()).filePath("projecten/Villa Zonneveld 2/Villa Zonneveld 2.pdb");
+    const QString kopie =
+        QDir(profielmap()).filePath("projecten/Villa Zonneveld 2/Villa Zonneveld 2.pdb");
     EXPECT_EQ(f_s->projectbestand, kopie);
     EXPECT_EQ(f_s->projectnaam, "Villa Zonneveld #2");
     EXPECT_EQ(f_s->windowTitle(), "Pellasto - Villa Zonneveld #2");
@@ -184,9 +189,11 @@ TEST_F(OpslaanAlsTest, CopyOpensOnItsOwnAndKeepsItsOwnRegisterRows)
     // Both save into the register under their own number.
     pi->Edit13->setText("kopie");
     ASSERT_TRUE(f_s->project_opslaan());
-    EXPECT_EQ(waarde(datapad("projectenbestand.dba"), "select project_no from projecten where project_id=?", {code}),
+    EXPECT_EQ(waarde(datapad("projectenbestand.dba"),
+                     "select project_no from projecten where project_id=?", {code}),
               "kopie");
-    EXPECT_EQ(waarde(datapad("projectenbestand.dba"), "select count(*) from projecten where project_id=?", {"77"}),
+    EXPECT_EQ(waarde(datapad("projectenbestand.dba"),
+                     "select count(*) from projecten where project_id=?", {"77"}),
               "0");
     // The original is untouched and opens independently.
     f_s->project_sluiten("project");

@@ -57,7 +57,8 @@ TEST_F(HoofdschermTest, FirstStartFindsOrCreatesTheStandardProfileFolder)
     Tf_s& f = maak();
     EXPECT_EQ(f.persoonlijke_instellingen, persoonlijk());
     EXPECT_EQ(f.profielmap, pad("standaardprofielmap"));
-    EXPECT_EQ(f.algemene_instellingen, pad("standaardprofielmap/standaardprofiel_algemene_data.dat"));
+    EXPECT_EQ(f.algemene_instellingen,
+              pad("standaardprofielmap/standaardprofiel_algemene_data.dat"));
     for (const char* sub : {"data", "onderleggers", "projecten"})
         EXPECT_TRUE(QDir(pad("standaardprofielmap")).exists(sub)) << sub;
 

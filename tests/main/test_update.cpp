@@ -17,7 +17,7 @@ void zetTijd(const QString& pad, const QDateTime& tijd)
     ASSERT_TRUE(f.setFileTime(tijd, QFileDevice::FileModificationTime));
 }
 
-}  // namespace
+} // namespace
 
 class UpdateTest : public HoofdschermTest {
 protected:
@@ -34,12 +34,14 @@ protected:
     // the server with its content.
     void lijst(const QList<QPair<QString, QString>>& bestanden)
     {
-        QByteArray l = QByteArray::number(3) + "," + QByteArray::number(bestanden.size() + 1) +
-                       "\r\ncw 0,64\r\ncw 1,64\r\ncw 2,64\r\n0,0,bestand\r\n1,0,datum\r\n2,0,map\r\n";
+        QByteArray l =
+            QByteArray::number(3) + "," + QByteArray::number(bestanden.size() + 1) +
+            "\r\ncw 0,64\r\ncw 1,64\r\ncw 2,64\r\n0,0,bestand\r\n1,0,datum\r\n2,0,map\r\n";
         int r = 1;
         for (const auto& [naam, map] : bestanden) {
             l += "0," + QByteArray::number(r) + "," + naam.toUtf8() + "\r\n";
-            l += "1," + QByteArray::number(r) + "," + lijstdatum.toString("dd-MM-yyyy").toUtf8() + "\r\n";
+            l += "1," + QByteArray::number(r) + "," + lijstdatum.toString("dd-MM-yyyy").toUtf8() +
+                 "\r\n";
             l += "2," + QByteArray::number(r) + "," + map.toUtf8() + "\r\n";
             schrijf(updateRoot() + "/" + naam, "nieuw " + naam.toUtf8());
             ++r;
@@ -62,7 +64,8 @@ TEST_F(UpdateTest, OutdatedAndMissingFilesAreFetchedUpToDateOnesAreNot)
     Tf_s& f = maak();
     Script::answer(Answer::Yes);
     f.updates_kontrole();
-    EXPECT_EQ(Script::messages(), QStringList{"er zijn updates voor Pellasto.\n\rwilt U deze installeren?"});
+    EXPECT_EQ(Script::messages(),
+              QStringList{"er zijn updates voor Pellasto.\n\rwilt U deze installeren?"});
     EXPECT_EQ(lees(lokaal("help/oud.pdf")), "nieuw oud.pdf");
     EXPECT_EQ(lees(lokaal("data/nieuw.dat")), "nieuw nieuw.dat");
     EXPECT_EQ(lees(lokaal("help/vandaag.pdf")), "vandaag");
@@ -92,7 +95,8 @@ TEST_F(UpdateTest, UnreachableServerIsToldAndTheStartGoesOn)
     TestEnv::EnvOverride poort("PELLASTO_UPDATE_FTP_PORT", "1");
     Tf_s& f = maak();
     f.FormActivate();
-    EXPECT_EQ(Script::messages(), QStringList{"Pellasto kan geen verbinding maken met de ftp server"});
+    EXPECT_EQ(Script::messages(),
+              QStringList{"Pellasto kan geen verbinding maken met de ftp server"});
     EXPECT_EQ(f.activatieTeller(), 2);
 }
 
@@ -106,13 +110,15 @@ TEST_F(UpdateTest, NewProgramVersionIsPutInPlaceAtTheNextStart)
     Script::answer(Answer::Yes);
     f.updates_kontrole();
     ASSERT_EQ(Script::messages().size(), 2);
-    EXPECT_TRUE(Script::messages().at(1).startsWith("Er is een nieuwe versie van Pellasto opgehaald"));
+    EXPECT_TRUE(
+        Script::messages().at(1).startsWith("Er is een nieuwe versie van Pellasto opgehaald"));
     // The running program is left alone until the next start.
     EXPECT_EQ(lees(AppPaths::programFile()), "oude versie");
     s.reset();
 
     QString fout;
-    ASSERT_TRUE(programma_update::nieuweVersieInstalleren(programmamap.path(), AppPaths::programFile(), &fout))
+    ASSERT_TRUE(programma_update::nieuweVersieInstalleren(programmamap.path(),
+                                                          AppPaths::programFile(), &fout))
         << fout.toStdString();
     EXPECT_EQ(lees(AppPaths::programFile()), "nieuw Pellasto.exe");
     EXPECT_TRUE(QFileInfo(AppPaths::programFile()).isExecutable());

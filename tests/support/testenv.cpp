@@ -33,4 +33,4 @@ EnvOverride::~EnvOverride()
         qunsetenv(m_name.constData());
 }
 
-}  // namespace TestEnv
+} // namespace TestEnv

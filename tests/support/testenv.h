@@ -30,15 +30,15 @@ private:
     bool m_had;
 };
 
-}  // namespace TestEnv
+} // namespace TestEnv
 
 // Skips the test on a developer's machine, fails it under CI, when the named service
 // variable is not set (the services were not started).
-#define REQUIRE_SERVICE(var)                                                              \
-    do {                                                                                  \
-        if (TestEnv::env(var).isEmpty()) {                                                \
-            if (TestEnv::underCi())                                                       \
-                FAIL() << "service variable " var " not set: run the tests through ./test.sh"; \
-            GTEST_SKIP() << "service variable " var " not set: start server/services.sh"; \
-        }                                                                                 \
+#define REQUIRE_SERVICE(var)                                                                       \
+    do {                                                                                           \
+        if (TestEnv::env(var).isEmpty()) {                                                         \
+            if (TestEnv::underCi())                                                                \
+                FAIL() << "service variable " var " not set: run the tests through ./test.sh";     \
+            GTEST_SKIP() << "service variable " var " not set: start server/services.sh";          \
+        }                                                                                          \
     } while (0)

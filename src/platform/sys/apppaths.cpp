@@ -15,7 +15,7 @@ QString& lockFileOverride()
     static QString s;
     return s;
 }
-}  // namespace
+} // namespace
 
 QString AppPaths::programFolder()
 {
@@ -49,7 +49,8 @@ QString AppPaths::instanceLockFile()
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    return QDir(dir).filePath(QStringLiteral("pellasto-%1.lock").arg(qEnvironmentVariable("USER", "gebruiker")));
+    return QDir(dir).filePath(
+        QStringLiteral("pellasto-%1.lock").arg(qEnvironmentVariable("USER", "gebruiker")));
 }
 
 void AppPaths::setInstanceLockFile(const QString& path)

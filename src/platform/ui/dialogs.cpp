@@ -38,11 +38,16 @@ QString normaliseBreaks(QString text)
 QMessageBox::Icon toQtIcon(Icon icon)
 {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Error: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -50,9 +55,12 @@ QMessageBox::Icon toQtIcon(Icon icon)
 Answer negativeAnswer(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::OkCancel: return Answer::Cancel;
-    case Buttons::Ok: break;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::Ok:
+        break;
     }
     return Answer::Ok;
 }
@@ -86,7 +94,7 @@ QString scriptedPath(Shown s)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 Answer messageBox(const QString& text, const QString& caption, Icon icon, Buttons buttons,
                   QWidget* parent, Kind kind)
@@ -104,7 +112,9 @@ Answer messageBox(const QString& text, const QString& caption, Icon icon, Button
     QMessageBox box(toQtIcon(icon), caption, normaliseBreaks(text), QMessageBox::NoButton,
                     kind == Kind::Plain ? nullptr : parent);
     switch (buttons) {
-    case Buttons::Ok: box.addButton(QMessageBox::Ok); break;
+    case Buttons::Ok:
+        box.addButton(QMessageBox::Ok);
+        break;
     case Buttons::YesNo:
         box.addButton(QMessageBox::Yes)->setText("&Ja");
         box.addButton(QMessageBox::No)->setText("&Nee");
@@ -116,10 +126,14 @@ Answer messageBox(const QString& text, const QString& caption, Icon icon, Button
     }
     const int r = box.exec();
     switch (r) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
     }
     // Closing a question box with the window's close button counts as No / Cancel.
     if (buttons != Buttons::Ok && r != QMessageBox::Ok)
@@ -223,7 +237,7 @@ QString runFileDialog(QWidget* parent, const FileDialogOptions& o, bool save)
     return dlg.selectedFiles().first();
 }
 
-}  // namespace
+} // namespace
 
 QString getOpenFileName(QWidget* parent, const FileDialogOptions& options)
 {
@@ -261,8 +275,8 @@ QString getExistingDirectory(QWidget* parent, const FolderDialogOptions& o)
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Kiezen"));
-    dlg.setLabelText(QFileDialog::LookIn, o.message.isEmpty() ? QStringLiteral("Zoeken in:")
-                                                               : o.message);
+    dlg.setLabelText(QFileDialog::LookIn,
+                     o.message.isEmpty() ? QStringLiteral("Zoeken in:") : o.message);
     if (!o.startFolder.isEmpty())
         dlg.setDirectory(o.startFolder);
     if (o.folderCheck) {
@@ -364,4 +378,4 @@ void Script::setHandler(std::function<bool(const Shown&, Answer&)> handler)
     script().handler = std::move(handler);
 }
 
-}  // namespace Dialogs
+} // namespace Dialogs

@@ -34,7 +34,8 @@ void showMessage(const QString& text);
 // Plain box captioned "informatie" with the information icon.
 void plainInfo(const QString& text);
 // Application boxes.
-void information(const QString& text, QWidget* parent = nullptr, const QString& caption = "Informatie");
+void information(const QString& text, QWidget* parent = nullptr,
+                 const QString& caption = "Informatie");
 void warning(const QString& text, QWidget* parent = nullptr, const QString& caption = "Informatie");
 void error(const QString& text, QWidget* parent = nullptr, const QString& caption = "Foutmelding");
 // Yes/No question, caption "Vraag", question icon. True when answered Yes.
@@ -45,10 +46,10 @@ bool question(const QString& text, QWidget* parent = nullptr, const QString& cap
 struct FileDialogOptions {
     QString title;
     QString startFolder;
-    QString filter;             // "email files(*.iml)|*.iml" or "Images (*.png)"
-    QString defaultExtension;   // without the dot
-    QString acceptLabel;        // relabelled OK button ("Koppelen"), empty keeps the default
-    QString fileTypeLabel;      // relabelled file-type label ("Bestandstype")
+    QString filter;           // "email files(*.iml)|*.iml" or "Images (*.png)"
+    QString defaultExtension; // without the dot
+    QString acceptLabel;      // relabelled OK button ("Koppelen"), empty keeps the default
+    QString fileTypeLabel;    // relabelled file-type label ("Bestandstype")
 };
 QString getOpenFileName(QWidget* parent, const FileDialogOptions& options);
 QString getSaveFileName(QWidget* parent, const FileDialogOptions& options);
@@ -57,7 +58,7 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
                              const QString& startFolder);
 struct FolderDialogOptions {
     QString caption;
-    QString message;       // instruction text above the folder tree
+    QString message; // instruction text above the folder tree
     QString startFolder;
     // Where the window goes, given its size; unset leaves it to the window system.
     std::function<QPoint(const QSize&)> placement;
@@ -81,10 +82,10 @@ QString toQtFilter(const QString& filter);
 // OK when the queue is empty; any other unanswered call is recorded as unanswered and gets
 // the negative answer (No, Cancel, empty path), and the test that caused it fails.
 struct Shown {
-    QString what;      // "message", "open", "save", "folder"
+    QString what; // "message", "open", "save", "folder"
     Kind kind = Kind::Application;
     QString caption;
-    QString text;      // message text, or the dialog title
+    QString text; // message text, or the dialog title
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     QString startFolder;
@@ -97,12 +98,12 @@ public:
     static void install();
     static void uninstall();
     static bool installed();
-    static void reset();                       // forget answers and records
-    static void answer(Answer a);              // next box answer
-    static void answerPath(const QString& p);  // next file or folder dialog answer ("" cancels)
+    static void reset();                      // forget answers and records
+    static void answer(Answer a);             // next box answer
+    static void answerPath(const QString& p); // next file or folder dialog answer ("" cancels)
     static QList<Shown> shown();
     static QList<Shown> unanswered();
-    static QStringList messages();             // texts of message boxes shown, in order
+    static QStringList messages(); // texts of message boxes shown, in order
     static int pendingAnswers();
     // Optional hook: called on every message box before the queue is consulted; may
     // return an answer (e.g. to act while the box is "open").
@@ -113,4 +114,4 @@ public:
     static QStringList forms();
 };
 
-}  // namespace Dialogs
+} // namespace Dialogs

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -510,6 +511,69 @@ QAction* RecordBrowser::menuactie(QMenu* menu, const char* naam, const QString& 
     a->setObjectName(QLatin1String(naam));
     connect(a, &QAction::triggered, this, [handler] { handler(); });
     return a;
+}
+
+void RecordBrowser::standaardwerkbalk(const Werkbalkhints& hints)
+{
+    toevoegen_wijzigen_button = werkbalkknop(
+        "toevoegen_wijzigen_button", QStringLiteral("deelnemer opslaan"), hints.opslaan,
+        QStyle::SP_DialogSaveButton, [this] { toevoegen_wijzigen_buttonClick(); });
+    verwijderen_record_button = werkbalkknop(
+        "verwijderen_record_button", QStringLiteral("deelnemer verwijderen"), hints.verwijderen,
+        QStyle::SP_TrashIcon, [this] { verwijderen_record_buttonClick(); });
+    verwijderen_record_button->setEnabled(false);
+    grid_tonen_button =
+        werkbalkknop("grid_tonen_button", QStringLiteral("bladeren"), hints.bladeren,
+                     QStyle::SP_FileDialogDetailedView, [this] { grid_tonen_buttonClick(); });
+    velden_leegmaken_button =
+        werkbalkknop("velden_leegmaken_button", QStringLiteral("scherm leegmaken"), {},
+                     QStyle::SP_DialogResetButton, [this] { velden_leegmaken_buttonClick(); });
+    eerste_record_button =
+        werkbalkknop("eerste_record_button", QStringLiteral("eerste record"), {},
+                     QStyle::SP_MediaSkipBackward, [this] { eerste_record_buttonClick(); });
+    vorige_record_button =
+        werkbalkknop("vorige_record_button", QStringLiteral("vorige record"), {},
+                     QStyle::SP_MediaSeekBackward, [this] { vorige_record_buttonClick(); });
+    volgende_record_button =
+        werkbalkknop("volgende_record_button", QStringLiteral("volgende record"), {},
+                     QStyle::SP_MediaSeekForward, [this] { volgende_record_buttonClick(); });
+    laatste_record_button =
+        werkbalkknop("laatste_record_button", QStringLiteral("laatste recurd"), {},
+                     QStyle::SP_MediaSkipForward, [this] { laatste_record_buttonClick(); });
+    sluiten_button = werkbalkknop("sluiten_button", QStringLiteral("sluiten"), hints.sluiten,
+                                  QStyle::SP_DialogCloseButton, [this] { sluiten_buttonClick(); });
+}
+
+QGridLayout* RecordBrowser::veldenraster(QWidget** velden)
+{
+    *velden = new QWidget(this);
+    (*velden)->setObjectName("Panel1");
+    auto* g = new QGridLayout(*velden);
+    g->setContentsMargins(8, 8, 8, 8);
+    g->setVerticalSpacing(4);
+    return g;
+}
+
+void RecordBrowser::invoerveld(QGridLayout* g, int rij, const char* label, QWidget* veld,
+                               const QString& kolom, const std::function<QString()>& tekst)
+{
+    g->addWidget(new QLabel(QLatin1String(label), veld->parentWidget()), rij, 0);
+    g->addWidget(veld, rij, 1);
+    m_velden.append({kolom, tekst});
+}
+
+QString RecordBrowser::veldwaarde(int k) const
+{
+    return herstelde(query().asString(m_velden.at(k).kolom));
+}
+
+QString RecordBrowser::verwijdervraag_met(const QString& kolom) const
+{
+    const QString naam = herstelde(query().asString(QStringLiteral("naam")));
+    const QString extra = herstelde(query().asString(kolom));
+    return QStringLiteral("Weet U zeket dat U ") + naam +
+           (extra.isEmpty() ? QString() : QStringLiteral(" (") + extra + QLatin1Char(')')) +
+           QStringLiteral(" wilt verwijderen");
 }
 
 void RecordBrowser::opbouwen(QWidget* velden)

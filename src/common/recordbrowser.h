@@ -15,6 +15,7 @@ class AdvStringGrid;
 class LocalDatabase;
 class LocalQuery;
 class QAction;
+class QGridLayout;
 class QMenu;
 class QMenuBar;
 class QToolBar;
@@ -156,6 +157,26 @@ protected:
                               QStyle::StandardPixmap icoon, const std::function<void()>& handler);
     QAction* menuactie(QMenu* menu, const char* naam, const QString& tekst,
                        const std::function<void()>& handler);
+    // The family's nine tool buttons in their order, each running its handler; the delete
+    // button starts disabled. An empty hint shows the caption.
+    struct Werkbalkhints {
+        QString opslaan;
+        QString verwijderen;
+        QString bladeren;
+        QString sluiten;
+    };
+    void standaardwerkbalk(const Werkbalkhints& hints);
+    // The panel "Panel1" for the entry fields, with its grid.
+    QGridLayout* veldenraster(QWidget** velden);
+    // An entry field with its label in row rij of the grid; its text is the criterion for
+    // kolom.
+    void invoerveld(QGridLayout* g, int rij, const char* label, QWidget* veld, const QString& kolom,
+                    const std::function<QString()>& tekst);
+    // The text of criterion field k's column in the current row, restored.
+    QString veldwaarde(int k) const;
+    // The question before deleting the current row: its name, with the text of kolom between
+    // brackets when there is one.
+    QString verwijdervraag_met(const QString& kolom) const;
     // The overview over veldenpaneel, the tool bar and the menu bar laid out in the form.
     void opbouwen(QWidget* velden);
     // Reports a database error in a Dutch message.

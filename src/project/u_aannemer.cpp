@@ -1,18 +1,10 @@
 #include "u_aannemer.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "adresboek.h"
 #include "advstringgrid.h"
@@ -25,89 +17,30 @@
 
 Tf_aannemer* f_aannemer = nullptr;
 
-Tf_aannemer::Tf_aannemer(QWidget* parent) : QDialog(parent)
+Tf_aannemer::Tf_aannemer(QWidget* parent) : AdresInvoer(parent)
 {
     setObjectName("f_aannemer");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
-    auto* menu = new QMenuBar(this);
-    menu->setObjectName("MainMenu1");
-    QMenu* opties = menu->addMenu(QStringLiteral("Opties"));
-    opties->setObjectName("Opties1");
-    QAction* invoeren = opties->addAction(QStringLiteral("Aannemer invoeren"));
-    invoeren->setObjectName("Aannemerinvoeren1");
-    QAction* leegmaken = opties->addAction(QStringLiteral("Invoervelden leegmaken"));
-    leegmaken->setObjectName("Invoerveldenleegmaken1");
-    opties->addSeparator();
-    QAction* sluiten = opties->addAction(QStringLiteral("Scherm sluiten"));
-    sluiten->setObjectName("Schermsluiten1");
-
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setIconSize(QSize(16, 16));
-    const struct {
-        const char* naam;
-        const char* tekst;
-        const char* hint;
-        QStyle::StandardPixmap icoon;
-        QAction* actie;
-    } knoppen[] = {{"invoeren_menubutton", "aannemer invoeren", "onderaannemer opslaan",
-                    QStyle::SP_DialogSaveButton, invoeren},
-                   {"leegmaken_menubutton", "scherm leegmaken", "scherm leegmaken",
-                    QStyle::SP_DialogResetButton, leegmaken},
-                   {"sluiten_menubutton", "scherm sluiten", "scherm sluiten",
-                    QStyle::SP_DialogCloseButton, sluiten}};
-    for (const auto& k : knoppen) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QLatin1String(k.naam));
-        b->setText(QLatin1String(k.tekst));
-        b->setToolTip(QLatin1String(k.hint));
-        b->setIcon(style()->standardIcon(k.icoon));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setAutoRaise(true);
-        ToolBar1->addWidget(b);
-        connect(b, &QToolButton::clicked, k.actie, &QAction::trigger);
-    }
-    connect(invoeren, &QAction::triggered, this, [this] { invoeren_menubuttonClick(); });
-    connect(leegmaken, &QAction::triggered, this, [this] { leegmaken_menubuttonClick(); });
-    connect(sluiten, &QAction::triggered, this, [this] { reject(); });
+    opdrachten_maken(
+        {{"Aannemerinvoeren1", QStringLiteral("Aannemer invoeren"), "invoeren_menubutton",
+          QStringLiteral("aannemer invoeren"), QStringLiteral("onderaannemer opslaan"),
+          QStyle::SP_DialogSaveButton, [this] { invoeren_menubuttonClick(); }},
+         {"Invoerveldenleegmaken1", QStringLiteral("Invoervelden leegmaken"),
+          "leegmaken_menubutton", QStringLiteral("scherm leegmaken"),
+          QStringLiteral("scherm leegmaken"), QStyle::SP_DialogResetButton,
+          [this] { leegmaken_menubuttonClick(); }},
+         {"Schermsluiten1", QStringLiteral("Scherm sluiten"), "sluiten_menubutton",
+          QStringLiteral("scherm sluiten"), QStringLiteral("scherm sluiten"),
+          QStyle::SP_DialogCloseButton, [this] { reject(); }, true}});
 
     auto* vlak = new QWidget(this);
-    auto* g = new QGridLayout(vlak);
-    g->setVerticalSpacing(4);
-    ComboBox1 = new QComboBox(vlak);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setMaxVisibleItems(20);
-    ComboBox2 = new QComboBox(vlak);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->hide();
+    QGridLayout* g = naamvak(vlak);
     Edit7 = new QLineEdit(vlak);
     Edit7->setObjectName("Edit7");
     Edit7->setToolTip(QStringLiteral("naam zoals die in de uitslag komt"));
     Edit7->hide();
-    g->addWidget(new QLabel(QStringLiteral("naam"), vlak), 0, 0);
-    g->addWidget(ComboBox1, 0, 1);
     g->addWidget(Edit7, 1, 1);
-    const struct {
-        QLineEdit** veld;
-        const char* naam;
-        const char* label;
-    } invoer[] = {{&Edit1, "Edit1", "adres"},  {&Edit2, "Edit2", "postcode"},
-                  {&Edit3, "Edit3", "plaats"}, {&Edit4, "Edit4", "telefoon"},
-                  {&Edit5, "Edit5", "email"},  {&Edit6, "Edit6", "contactpersoon"}};
-    int rij = 2;
-    for (const auto& v : invoer) {
-        auto* e = new QLineEdit(vlak);
-        e->setObjectName(QLatin1String(v.naam));
-        *v.veld = e;
-        auto* label = new QLabel(QLatin1String(v.label), vlak);
-        m_labels << label;
-        g->addWidget(label, rij, 0);
-        g->addWidget(e, rij++, 1);
-    }
+    int rij = adresvelden_maken(g, 2, &m_labels);
     Edit8 = new QLineEdit(vlak);
     Edit8->setObjectName("Edit8");
     Edit8->setMaxLength(16);
@@ -125,14 +58,7 @@ Tf_aannemer::Tf_aannemer(QWidget* parent) : QDialog(parent)
     bedrijfsnaam->hide();
     g->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 4);
-    layout->setMenuBar(menu);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(vlak);
-    setFixedSize(450, 350);
-    if (f_s)
-        f_s->ProcessMenu(opties);
+    opbouwen(vlak, QSize(450, 350));
 
     connect(ComboBox1, &QComboBox::activated, this, &Tf_aannemer::ComboBox1Select);
     connect(eigen_bedrijf_button, &QPushButton::clicked, this,
@@ -141,27 +67,14 @@ Tf_aannemer::Tf_aannemer(QWidget* parent) : QDialog(parent)
 
 Tf_aannemer::~Tf_aannemer()
 {
-    FormCloseQuery();
     if (f_aannemer == this)
         f_aannemer = nullptr;
-}
-
-QList<QLineEdit*> Tf_aannemer::adresvelden() const
-{
-    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
 }
 
 void Tf_aannemer::fout(const QString& tekst)
 {
     Dialogs::error(
         QStringLiteral("De gegevens konden niet gelezen of opgeslagen worden:\n\r") + tekst, this);
-}
-
-void Tf_aannemer::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormActivate();
 }
 
 // --- activation and picking ----------------------------------------------------------------
@@ -171,23 +84,10 @@ void Tf_aannemer::FormActivate()
     if (f_projectinfo && f_projectinfo->uitslag)
         werkgrid = &f_projectinfo->uitslag->model();
     QString reden;
-    if (!m_verbinding.openen(adresboek::registerpad(), &reden)) {
+    if (!namenlijst_laden(&reden)) {
         fout(reden);
         return;
     }
-    QStringList namen;
-    QStringList ids;
-    if (!adresboek::namen(m_verbinding.db(), beroep, &namen, &ids, &reden)) {
-        fout(reden);
-        return;
-    }
-    const QString getypt = ComboBox1->currentText();
-    ComboBox1->clear();
-    ComboBox2->clear();
-    ComboBox1->addItems(namen);
-    ComboBox2->addItems(ids);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(getypt);
     if (Tag == 0 || !werkgrid)
         return;
 
@@ -223,13 +123,8 @@ bool Tf_aannemer::adres_lezen(const QString& sleutel, bool* gevonden)
     }
     if (!*gevonden)
         return true;
-    id->setText(d.id);
-    ComboBox1->setEditText(d.naam);
+    adres_tonen(d);
     Edit7->setText(d.naam);
-    const QString waarden[] = {d.adres, d.postcode, d.plaats, d.telefoon, d.email, d.contact};
-    const QList<QLineEdit*> velden = adresvelden();
-    for (int k = 0; k < velden.size(); ++k)
-        velden.at(k)->setText(waarden[k]);
     return true;
 }
 
@@ -392,30 +287,11 @@ void Tf_aannemer::aannemer_aanpassen(double bedrag)
     accept();
 }
 
-namespace {
-
-adresboek::Deelnemer uit_velden(const Tf_aannemer& f, const QString& naam)
-{
-    adresboek::Deelnemer d;
-    d.id = f.id->text();
-    d.beroep = f.beroep;
-    d.naam = naam;
-    d.adres = f.Edit1->text();
-    d.postcode = f.Edit2->text();
-    d.plaats = f.Edit3->text();
-    d.telefoon = f.Edit4->text();
-    d.email = f.Edit5->text();
-    d.contact = f.Edit6->text();
-    return d;
-}
-
-} // namespace
-
 bool Tf_aannemer::aannemer_aanpassen_in_tabel()
 {
     const QString naam = Tag == 1 ? Edit7->text() : ComboBox1->currentText();
     QString reden;
-    if (adresboek::bijwerken(m_verbinding.db(), uit_velden(*this, naam), nullptr, &reden))
+    if (adresboek::bijwerken(m_verbinding.db(), uit_velden(naam), nullptr, &reden))
         return true;
     fout(reden);
     return false;
@@ -444,7 +320,7 @@ bool Tf_aannemer::aannemer_invoeren_in_tabel()
         Dialogs::plainInfo(QStringLiteral("Deze naam is al ingevoerd als ") + beroep);
         return false;
     }
-    adresboek::Deelnemer d = uit_velden(*this, ComboBox1->currentText());
+    adresboek::Deelnemer d = uit_velden(ComboBox1->currentText());
     if (!adresboek::invoegen(m_verbinding.db(), d, &reden)) {
         fout(reden);
         return false;
@@ -455,12 +331,8 @@ bool Tf_aannemer::aannemer_invoeren_in_tabel()
 
 void Tf_aannemer::leegmaken_menubuttonClick()
 {
-    id->clear();
+    velden_leegmaken();
     bedrijfsnaam->clear();
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QString());
-    for (QLineEdit* e : adresvelden())
-        e->clear();
     Edit8->clear();
     adresvelden_aan(true);
 }
@@ -469,22 +341,4 @@ void Tf_aannemer::uitslag_doorrekenen()
 {
     if (werkgrid)
         uitslag::doorrekenen(*werkgrid, SystemLocale::locale());
-}
-
-// --- closing -------------------------------------------------------------------------------
-
-void Tf_aannemer::done(int resultaat)
-{
-    FormCloseQuery();
-    QDialog::done(resultaat);
-}
-
-void Tf_aannemer::FormCloseQuery()
-{
-    if (m_gesloten)
-        return;
-    m_gesloten = true;
-    const QString project = f_s ? f_s->projectbestand : QString();
-    if (project.isEmpty() || !m_verbinding.openen(project))
-        m_verbinding.vrijgeven();
 }

@@ -40,11 +40,8 @@ Tf_bouwers::Tf_bouwers(QWidget* parent)
     m_overzichtkolommen = {{QStringLiteral("naam"), 50}, {QStringLiteral("plaats"), 50}};
 
     // --- fields ---
-    auto* velden = new QWidget(this);
-    velden->setObjectName("Panel1");
-    auto* g = new QGridLayout(velden);
-    g->setContentsMargins(8, 8, 8, 8);
-    g->setVerticalSpacing(4);
+    QWidget* velden = nullptr;
+    QGridLayout* g = veldenraster(&velden);
     ComboBox1 = new QComboBox(velden);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->addItems({QStringLiteral("aannemers"), QStringLiteral("architecten"),
@@ -79,10 +76,7 @@ Tf_bouwers::Tf_bouwers(QWidget* parent)
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(20);
         *v.veld = c;
-        g->addWidget(new QLabel(QLatin1String(v.label), velden), rij, 0);
-        g->addWidget(c, rij, 1);
-        m_velden.append({QLatin1String(v.kolom), [c] { return c->currentText(); }});
-        ++rij;
+        invoerveld(g, rij++, v.label, c, QLatin1String(v.kolom), [c] { return c->currentText(); });
     }
     g->setColumnStretch(1, 1);
     g->setRowStretch(rij, 1);
@@ -91,34 +85,7 @@ Tf_bouwers::Tf_bouwers(QWidget* parent)
     Edit1->hide();
 
     // --- tool bar and menu: one handler per row ---
-    toevoegen_wijzigen_button =
-        werkbalkknop("toevoegen_wijzigen_button", QStringLiteral("deelnemer opslaan"), {},
-                     QStyle::SP_DialogSaveButton, [this] { toevoegen_wijzigen_buttonClick(); });
-    verwijderen_record_button =
-        werkbalkknop("verwijderen_record_button", QStringLiteral("deelnemer verwijderen"), {},
-                     QStyle::SP_TrashIcon, [this] { verwijderen_record_buttonClick(); });
-    verwijderen_record_button->setEnabled(false);
-    grid_tonen_button =
-        werkbalkknop("grid_tonen_button", QStringLiteral("bladeren"), {},
-                     QStyle::SP_FileDialogDetailedView, [this] { grid_tonen_buttonClick(); });
-    velden_leegmaken_button =
-        werkbalkknop("velden_leegmaken_button", QStringLiteral("scherm leegmaken"), {},
-                     QStyle::SP_DialogResetButton, [this] { velden_leegmaken_buttonClick(); });
-    eerste_record_button =
-        werkbalkknop("eerste_record_button", QStringLiteral("eerste record"), {},
-                     QStyle::SP_MediaSkipBackward, [this] { eerste_record_buttonClick(); });
-    vorige_record_button =
-        werkbalkknop("vorige_record_button", QStringLiteral("vorige record"), {},
-                     QStyle::SP_MediaSeekBackward, [this] { vorige_record_buttonClick(); });
-    volgende_record_button =
-        werkbalkknop("volgende_record_button", QStringLiteral("volgende record"), {},
-                     QStyle::SP_MediaSeekForward, [this] { volgende_record_buttonClick(); });
-    laatste_record_button =
-        werkbalkknop("laatste_record_button", QStringLiteral("laatste recurd"), {},
-                     QStyle::SP_MediaSkipForward, [this] { laatste_record_buttonClick(); });
-    sluiten_button = werkbalkknop("sluiten_button", QStringLiteral("sluiten"),
-                                  QStringLiteral("adressenbestand sluiten"),
-                                  QStyle::SP_DialogCloseButton, [this] { sluiten_buttonClick(); });
+    standaardwerkbalk({{}, {}, {}, QStringLiteral("adressenbestand sluiten")});
 
     QMenu* bewerkingen = MainMenu1->addMenu(QStringLiteral("Bewerkingen"));
     bewerkingen->setObjectName("Bewerkingen1");
@@ -249,7 +216,7 @@ void Tf_bouwers::vul_editvelden()
 {
     const QList<QComboBox*> velden = invoervelden();
     for (int k = 0; k < velden.size(); ++k)
-        tekst_zetten(velden.at(k), herstelde(query().asString(m_velden.at(k).kolom)));
+        tekst_zetten(velden.at(k), veldwaarde(k));
     Edit1->setText(query().asString(QStringLiteral("id")));
     toevoegen_wijzigen_button->setEnabled(true);
     verwijderen_record_button->setEnabled(true);
@@ -288,11 +255,7 @@ QString Tf_bouwers::melding_geen_treffers() const
 
 QString Tf_bouwers::verwijdervraag() const
 {
-    const QString naam = herstelde(query().asString(QStringLiteral("naam")));
-    const QString plaats = herstelde(query().asString(QStringLiteral("plaats")));
-    return QStringLiteral("Weet U zeket dat U ") + naam +
-           (plaats.isEmpty() ? QString() : QStringLiteral(" (") + plaats + QLatin1Char(')')) +
-           QStringLiteral(" wilt verwijderen");
+    return verwijdervraag_met(QStringLiteral("plaats"));
 }
 
 void Tf_bouwers::overzicht_gewisseld(bool zichtbaar)

@@ -55,11 +55,8 @@ Tf_personeel::Tf_personeel(QWidget* parent)
                            {QStringLiteral("mobiel"), 14}};
 
     // --- fields and photo ---
-    auto* velden = new QWidget(this);
-    velden->setObjectName("Panel1");
-    auto* g = new QGridLayout(velden);
-    g->setContentsMargins(8, 8, 8, 8);
-    g->setVerticalSpacing(4);
+    QWidget* velden = nullptr;
+    QGridLayout* g = veldenraster(&velden);
     const struct {
         QLineEdit** veld;
         const char* naam;
@@ -76,10 +73,7 @@ Tf_personeel::Tf_personeel(QWidget* parent)
         e->setObjectName(QLatin1String(v.naam));
         e->installEventFilter(this);
         *v.veld = e;
-        g->addWidget(new QLabel(QLatin1String(v.label), velden), rij, 0);
-        g->addWidget(e, rij, 1);
-        m_velden.append({QLatin1String(v.kolom), [e] { return e->text(); }});
-        ++rij;
+        invoerveld(g, rij++, v.label, e, QLatin1String(v.kolom), [e] { return e->text(); });
     }
     g->setRowStretch(rij, 1);
     g->setColumnStretch(1, 1);
@@ -105,36 +99,9 @@ Tf_personeel::Tf_personeel(QWidget* parent)
     g->addWidget(fotovak, 0, 3, rij + 1, 1, Qt::AlignTop);
 
     // --- tool bar; the menu runs the same handlers ---
-    toevoegen_wijzigen_button =
-        werkbalkknop("toevoegen_wijzigen_button", QStringLiteral("deelnemer opslaan"),
-                     QStringLiteral("gegevens medewerker opslaan"), QStyle::SP_DialogSaveButton,
-                     [this] { toevoegen_wijzigen_buttonClick(); });
-    verwijderen_record_button =
-        werkbalkknop("verwijderen_record_button", QStringLiteral("deelnemer verwijderen"),
-                     QStringLiteral("medewerker verwijderen"), QStyle::SP_TrashIcon,
-                     [this] { verwijderen_record_buttonClick(); });
-    verwijderen_record_button->setEnabled(false);
-    grid_tonen_button = werkbalkknop(
-        "grid_tonen_button", QStringLiteral("bladeren"), QStringLiteral("overzicht openen/sluiten"),
-        QStyle::SP_FileDialogDetailedView, [this] { grid_tonen_buttonClick(); });
-    velden_leegmaken_button =
-        werkbalkknop("velden_leegmaken_button", QStringLiteral("scherm leegmaken"), {},
-                     QStyle::SP_DialogResetButton, [this] { velden_leegmaken_buttonClick(); });
-    eerste_record_button =
-        werkbalkknop("eerste_record_button", QStringLiteral("eerste record"), {},
-                     QStyle::SP_MediaSkipBackward, [this] { eerste_record_buttonClick(); });
-    vorige_record_button =
-        werkbalkknop("vorige_record_button", QStringLiteral("vorige record"), {},
-                     QStyle::SP_MediaSeekBackward, [this] { vorige_record_buttonClick(); });
-    volgende_record_button =
-        werkbalkknop("volgende_record_button", QStringLiteral("volgende record"), {},
-                     QStyle::SP_MediaSeekForward, [this] { volgende_record_buttonClick(); });
-    laatste_record_button =
-        werkbalkknop("laatste_record_button", QStringLiteral("laatste recurd"), {},
-                     QStyle::SP_MediaSkipForward, [this] { laatste_record_buttonClick(); });
-    sluiten_button = werkbalkknop("sluiten_button", QStringLiteral("sluiten"),
-                                  QStringLiteral("personeelsbestand sluiten"),
-                                  QStyle::SP_DialogCloseButton, [this] { sluiten_buttonClick(); });
+    standaardwerkbalk(
+        {QStringLiteral("gegevens medewerker opslaan"), QStringLiteral("medewerker verwijderen"),
+         QStringLiteral("overzicht openen/sluiten"), QStringLiteral("personeelsbestand sluiten")});
 
     QMenu* opties = MainMenu1->addMenu(QStringLiteral("Opties"));
     opties->setObjectName("Opties1");
@@ -259,7 +226,7 @@ void Tf_personeel::vul_editvelden()
 {
     const QList<QLineEdit*> velden = invoervelden();
     for (int k = 0; k < velden.size(); ++k)
-        velden.at(k)->setText(herstelde(query().asString(m_velden.at(k).kolom)));
+        velden.at(k)->setText(veldwaarde(k));
     GetJPEG();
     keyno = query().asString(QStringLiteral("keyveld"));
     fotofile.clear();
@@ -298,11 +265,7 @@ QString Tf_personeel::melding_geen_treffers() const
 
 QString Tf_personeel::verwijdervraag() const
 {
-    const QString naam = herstelde(query().asString(QStringLiteral("naam")));
-    const QString functie = herstelde(query().asString(QStringLiteral("functie")));
-    return QStringLiteral("Weet U zeket dat U ") + naam +
-           (functie.isEmpty() ? QString() : QStringLiteral(" (") + functie + QLatin1Char(')')) +
-           QStringLiteral(" wilt verwijderen");
+    return verwijdervraag_met(QStringLiteral("functie"));
 }
 
 void Tf_personeel::overzicht_gewisseld(bool zichtbaar)

@@ -7,6 +7,8 @@
 #include "dialogs.h"
 #include "hoofdscherm_fixture.h"
 #include "main/u_s.h"
+#include "pdfoutput.h"
+#include "profilefile.h"
 #include "systemlocale.h"
 
 namespace {
@@ -88,4 +90,24 @@ TEST_F(HoofdschermTest, RunAndWaitReportsAFailedStart)
     EXPECT_FALSE(s.ShellExecute_AndWait("/bestaat/niet/programma", ""));
     ASSERT_EQ(Dialogs::Script::shown().size(), 1);
     EXPECT_FALSE(Dialogs::Script::shown().first().text.isEmpty());
+}
+
+TEST_F(HoofdschermTest, InitpdfPreparesTheNextJobAndRecordsItsSettings)
+{
+    Tf_s& s = maak();
+    const QString doel = programmamap.filePath("planning.pdf");
+    ASSERT_TRUE(s.initpdf(doel));
+    EXPECT_EQ(ProfileFile(pdf_ini).readSection("PDF printer"),
+              (QStringList{"Output=" + doel, "Showsettings=never", "ShowPDF=no", "ShowProgress=yes",
+                           "ShowProgressFinished=yes", "SuppressErrors=no", "ConfirmOverwrite=no",
+                           "mergefile=" + doel}));
+    // The default printer written back is the one read.
+    const QString standaard = s.GetDefaultPrinter();
+    s.SetDefaultPrinter("Pellasto PDF");
+    EXPECT_EQ(s.GetDefaultPrinter(), "Pellasto PDF");
+    s.SetDefaultPrinter("bestaat niet");
+    EXPECT_EQ(s.GetDefaultPrinter(), "Pellasto PDF");
+    if (!standaard.isEmpty())
+        s.SetDefaultPrinter(standaard);
+    PdfOutput::clear();
 }

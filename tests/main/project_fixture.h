@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../project/projectinfo_fixture.h"
+#include "../project/residente_schermen.h"
 #include "advstringgrid.h"
 #include "common/tekst_datum.h"
 #include "comparison/u_mirror.h"
@@ -19,28 +20,23 @@
 // sample project on disk with every table filled.
 class ProjectTest : public ProjectinfoTest {
 protected:
-    std::unique_ptr<Tf_bijlagenscherm> bijlagen;
-    std::unique_ptr<Tf_documentenscherm> documenten;
-    std::unique_ptr<Tf_mirror> mirror;
+    std::unique_ptr<ResidenteSchermen> schermen;
+    Tf_bijlagenscherm* bijlagen = nullptr;
+    Tf_documentenscherm* documenten = nullptr;
+    Tf_mirror* mirror = nullptr;
     QString projectpad;
 
     void SetUp() override
     {
         ProjectinfoTest::SetUp();
-        bijlagen = std::make_unique<Tf_bijlagenscherm>();
-        f_bijlagenscherm = bijlagen.get();
-        documenten = std::make_unique<Tf_documentenscherm>();
-        f_documentenscherm = documenten.get();
-        mirror = std::make_unique<Tf_mirror>();
-        f_mirror = mirror.get();
+        schermen = std::make_unique<ResidenteSchermen>();
+        bijlagen = schermen->bijlagen.get();
+        documenten = schermen->documenten.get();
+        mirror = schermen->mirror.get();
     }
     void TearDown() override
     {
-        f_s->ACRDatabase1->close();
-        f_s->projectslot.reset();
-        mirror.reset();
-        documenten.reset();
-        bijlagen.reset();
+        schermen.reset();
         ProjectinfoTest::TearDown();
     }
 

@@ -11,26 +11,20 @@
 #include "documents/u_documentenscherm.h"
 #include "localquery.h"
 #include "nieuw_project_fixture.h"
+#include "residente_schermen.h"
 #include "projectlock.h"
 
 // Creating a project from the screen in new-project mode, with every resident project screen
 // made as the program makes them, the projects register and the building types present.
 class ProjectAanmakenTest : public NieuwProjectTest {
 protected:
-    std::unique_ptr<Tf_bijlagenscherm> bijlagen;
-    std::unique_ptr<Tf_documentenscherm> documenten;
-    std::unique_ptr<Tf_mirror> mirror;
+    std::unique_ptr<ResidenteSchermen> schermen;
     QString register_;
 
     void SetUp() override
     {
         NieuwProjectTest::SetUp();
-        bijlagen = std::make_unique<Tf_bijlagenscherm>();
-        f_bijlagenscherm = bijlagen.get();
-        documenten = std::make_unique<Tf_documentenscherm>();
-        f_documentenscherm = documenten.get();
-        mirror = std::make_unique<Tf_mirror>();
-        f_mirror = mirror.get();
+        schermen = std::make_unique<ResidenteSchermen>();
         register_ = maakRegister({});
         LocalDatabase bt;
         ASSERT_TRUE(databestanden::maak(databestanden::Database::Bouwtypesbestand, bt,
@@ -38,11 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        f_s->ACRDatabase1->close();
-        f_s->projectslot.reset();
-        mirror.reset();
-        documenten.reset();
-        bijlagen.reset();
+        schermen.reset();
         NieuwProjectTest::TearDown();
     }
 
@@ -61,25 +51,9 @@ protected:
     {
         return QDir(profielmap()).filePath("projecten/" + tekst::windowsnaam(naam));
     }
-    static QStringList rijen(const QString& pad, const QString& select,
-                             const QVariantList& waarden = {})
+    static QStringList rijen(const QString& pad, const QString& select, const QVariantList& waarden = {})
     {
-        LocalDatabase db;
-        EXPECT_TRUE(db.open(pad));
-        LocalQuery q(db);
-        q.add(select);
-        for (int i = 0; i < waarden.size(); ++i)
-            q.bindValue(i, waarden.at(i));
-        EXPECT_TRUE(q.open()) << select.toStdString() << ": " << q.lastError().toStdString();
-        QStringList uit;
-        for (int n = 1; n <= q.recordCount(); ++n) {
-            q.setRecNo(n);
-            QStringList kolommen;
-            for (const QString& veld : q.fieldNames())
-                kolommen << q.asString(veld);
-            uit << kolommen.join('|');
-        }
-        return uit;
+        return rijenVan(pad, select, waarden);
     }
 };
 

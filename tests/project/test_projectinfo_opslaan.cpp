@@ -12,27 +12,14 @@
 #include "main/u_aboutbox.h"
 #include "project/uitslag.h"
 #include "projectinfo_fixture.h"
+#include "residente_schermen.h"
 #include "systemlocale.h"
 
 namespace {
 
-// Every row of a select, each row its columns joined by "|".
 QStringList rijen(LocalDatabase& db, const QString& select, const QVariantList& waarden = {})
 {
-    LocalQuery q(db);
-    q.add(select);
-    for (int i = 0; i < waarden.size(); ++i)
-        q.bindValue(i, waarden.at(i));
-    EXPECT_TRUE(q.open()) << select.toStdString() << ": " << q.lastError().toStdString();
-    QStringList uit;
-    for (int n = 1; n <= q.recordCount(); ++n) {
-        q.setRecNo(n);
-        QStringList kolommen;
-        for (const QString& veld : q.fieldNames())
-            kolommen << q.asString(veld);
-        uit << kolommen.join('|');
-    }
-    return uit;
+    return rijenVan(db, select, waarden);
 }
 
 } // namespace
